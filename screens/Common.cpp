@@ -1,0 +1,36 @@
+#include "screens/Common.h"
+
+namespace nw::screens {
+
+void questionActivate(Program& p, ui::Window&) { p.state.intNav = 0; }
+
+void questionBack(Program& p, ui::Window& self)
+{
+    p.state.intNav = 1;
+    p.host.hide(self);
+}
+
+void failWith(Program& p, ui::Window& self, std::string_view tag, win::Id verdict)
+{
+    self.setTag(tag);
+    p.host.hide(self);
+    p.host.show(verdict);
+}
+
+void answer(Program& p, ui::Window& self, std::string_view tag)
+{
+    self.setTag(tag);
+    p.host.hide(self);
+}
+
+void verdictBackAgain(Program& p, ui::Window& self)
+{
+    p.state.intNav = 2;
+    p.host.hide(self);
+}
+
+void verdictNewName(Program& p, ui::Window& self) { p.host.hide(self); }
+
+void verdictExit(Program& p, ui::Window&) { p.host.end(); }
+
+}  // namespace nw::screens

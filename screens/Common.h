@@ -1,0 +1,50 @@
+#pragma once
+
+// What the windows share: the fonts and colours they store, and the rules every question
+// window follows on activation, on Back and on an answer.
+
+#include "flow/Program.h"
+#include "screens/Windows.h"
+#include "ui/Window.h"
+
+#include <string_view>
+
+namespace nw::screens {
+
+using ui::ControlKind;
+
+inline constexpr ui::FontDef kSystem96Bold{"System", 9.6, 700};
+inline constexpr ui::FontDef kArial102Bold{"Arial", 10.2, 700};
+inline constexpr ui::FontDef kArial102{"Arial", 10.2, 400};
+inline constexpr ui::FontDef kArial96Bold{"Arial", 9.6, 700};
+inline constexpr ui::FontDef kArial96{"Arial", 9.6, 400};
+inline constexpr ui::FontDef kArial9Bold{"Arial", 9, 700};
+inline constexpr ui::FontDef kArial9{"Arial", 9, 400};
+inline constexpr ui::FontDef kArial84{"Arial", 8.4, 400};
+
+inline constexpr ui::Rgb kQuestionBack = 0x00FFFF;
+inline constexpr ui::Rgb kWhite = 0xFFFFFF;
+inline constexpr ui::Rgb kBlack = 0x000000;
+
+// The Activate of every question window starts here: the window is answered unless Back is
+// pressed.
+void questionActivate(Program& p, ui::Window& self);
+
+// The Click of cmdBack on every question window.
+void questionBack(Program& p, ui::Window& self);
+
+// An answer that ends the check: the answer is stored, the window hidden, and only then the
+// verdict shown. Hidden first, so that hiding the verdict does not reactivate this window and
+// overwrite the navigation code that the verdict's Back leaves.
+void failWith(Program& p, ui::Window& self, std::string_view tag, win::Id verdict);
+
+// An answer that does not end the check.
+void answer(Program& p, ui::Window& self, std::string_view tag);
+
+// The buttons of the verdict windows: Back that shows the deciding question again, New name,
+// and Exit.
+void verdictBackAgain(Program& p, ui::Window& self);
+void verdictNewName(Program& p, ui::Window& self);
+void verdictExit(Program& p, ui::Window& self);
+
+}  // namespace nw::screens

@@ -1,0 +1,24 @@
+#!/bin/sh
+# Installs what building and testing Namewise needs on Debian 12, when something is missing.
+# Run as root, or with sudo.
+set -eu
+
+packages="cmake g++ make pkg-config git googletest libgtest-dev libgmock-dev libbenchmark-dev
+qt6-base-dev libgl-dev fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
+xvfb xdotool x11-utils xauth python3"
+
+missing=""
+for p in $packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Namewise needs these Debian packages:$missing" >&2
+    echo "Run this command with sudo to install them." >&2
+    exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+# shellcheck disable=SC2086
+apt-get install -y --no-install-recommends $missing

@@ -1,0 +1,62 @@
+#pragma once
+
+// The headless backend: reads commands a line at a time whenever the program waits for input,
+// delivers clicks, selections, ticks and typing to the active window, and prints every event
+// the host raises. End and the end of input unwind with ProgramEnded.
+
+#include "ui/Backend.h"
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace nw {
+struct FlowState;
+}
+
+namespace nw::ui {
+
+struct ProgramEnded {};
+
+class ScriptedBackend : public Backend {
+public:
+    // Gives the next input line, or nothing at the end of input.
+    using LineSource = std::function<std::optional<std::string>()>;
+
+    ScriptedBackend(LineSource input, std::ostream& out) : input_(std::move(input)), out_(out) {}
+
+    void attach(ScreenHost& host, const FlowState& state)
+    {
+        host_ = &host;
+        state_ = &state;
+    }
+
+    // Called after every line printed and every command carried out (tests check invariants).
+    std::function<void()> afterEach;
+
+    void present(Window& w, bool first) override;
+    void conceal(Window& w) override;
+    void pump(Window& w) override;
+    [[noreturn]] void end() override;
+    void event(HostEvent e, const Window& w) override;
+
+    // Carries out one command line on the active window; true when it was a user action.
+    bool execute(Window& active, const std::string& line);
+
+private:
+    void print(const std::string& line);
+    void refuse(const std::string& reason);
+
+    LineSource input_;
+    std::ostream& out_;
+    ScreenHost* host_ = nullptr;
+    const FlowState* state_ = nullptr;
+};
+
+// The lines a query command prints, shared with the tests.
+std::string quoted(std::string_view text);
+std::string stateLine(const FlowState& s);
+std::string definitionsJson(std::span<const WindowDef* const> windows);
+
+}  // namespace nw::ui
