@@ -1,8 +1,61 @@
-#include "screens/Windows.h"
+#include "screens/Common.h"
 
 namespace nw::def {
+namespace {
 
-// STUB: placeholder until the real window lands.
-constexpr ui::WindowDef frmBotName = {.name = "frmBotName", .caption = "frmBotName"};
+using namespace screens;
 
-}  // namespace nw::def
+// clang-format off
+constexpr ui::ControlDef kControls[] = {
+    {.name = "cmdBack", .kind = ControlKind::Button, .left = 5040, .top = 0, .width = 750, .height = 330,
+     .caption = "&Back", .font = kSystem96Bold, .focus = 2},
+    {.name = "cmdNo", .kind = ControlKind::Button, .left = 3480, .top = 2280, .width = 1215, .height = 495,
+     .caption = "&No", .font = kSystem96Bold, .focus = 0},
+    {.name = "cmdYes", .kind = ControlKind::Button, .left = 1320, .top = 2280, .width = 1215, .height = 495,
+     .caption = "&Yes", .font = kSystem96Bold, .focus = 1},
+    {.name = "lblInfo", .kind = ControlKind::Label, .left = 960, .top = 840, .width = 4212, .height = 612,
+     .caption = "Is it based on a correct  botanical epithet now reclassified as a cultivar?", .font = kArial102Bold, .backColor = kWhite},
+    {.name = "shaBotName", .kind = ControlKind::Shape, .left = 600, .top = 600, .width = 4692, .height = 972},
+};
+// clang-format on
+
+constexpr auto cmdBack = ui::control(kControls, "cmdBack");
+constexpr auto cmdNo = ui::control(kControls, "cmdNo");
+constexpr auto cmdYes = ui::control(kControls, "cmdYes");
+
+void cmdNo_Click(Program& p, ui::Window& self)
+{
+    // Up to 1958 an epithet so based was still allowed; from 1959 on it makes the name
+    // unestablished.
+    if (p.state.intPubYear < 1959)
+        answer(p, self, "N");
+    else
+        failWith(p, self, "U", win::frmUnestablished);
+}
+
+void cmdYes_Click(Program& p, ui::Window& self) { answer(p, self, "Y"); }
+
+constexpr ui::ClickDef kClicks[] = {
+    {cmdBack, questionBack},
+    {cmdNo, cmdNo_Click},
+    {cmdYes, cmdYes_Click},
+};
+
+} // namespace
+
+constexpr ui::WindowDef frmBotName = {
+    .name = "frmBotName",
+    .caption = "frmBotName",
+    .backColor = kQuestionBack,
+    .borderStyle = 1,
+    .maxButton = false,
+    .minButton = false,
+    .clientWidth = 5724,
+    .clientHeight = 3192,
+    .startUpPosition = ui::StartUp::CenterScreen,
+    .controls = kControls,
+    .activate = questionActivate,
+    .clicks = kClicks,
+};
+
+} // namespace nw::def

@@ -1,8 +1,53 @@
-#include "screens/Windows.h"
+#include "screens/Common.h"
 
 namespace nw::def {
+namespace {
 
-// STUB: placeholder until the real window lands.
-constexpr ui::WindowDef frmBotName1 = {.name = "frmBotName1", .caption = "frmBotName1"};
+using namespace screens;
 
-}  // namespace nw::def
+// clang-format off
+constexpr ui::ControlDef kControls[] = {
+    {.name = "cmdBack", .kind = ControlKind::Button, .left = 5040, .top = 0, .width = 645, .height = 345,
+     .caption = "&Back", .font = kSystem96Bold, .focus = 2},
+    {.name = "cmdNo", .kind = ControlKind::Button, .left = 3600, .top = 2040, .width = 1215, .height = 495,
+     .caption = "&No", .font = kSystem96Bold, .focus = 0},
+    {.name = "cmdYes", .kind = ControlKind::Button, .left = 840, .top = 2040, .width = 1215, .height = 495,
+     .caption = "&Yes", .font = kSystem96Bold, .focus = 1},
+    {.name = "lblInfo", .kind = ControlKind::Label, .left = 600, .top = 840, .width = 4692, .height = 372,
+     .caption = "Does it retain the name of the botanical epithet?", .font = kArial102Bold, .backColor = kWhite},
+    {.name = "shaBasedOnAcc", .kind = ControlKind::Shape, .left = 480, .top = 600, .width = 4812, .height = 732},
+};
+// clang-format on
+
+constexpr auto cmdBack = ui::control(kControls, "cmdBack");
+constexpr auto cmdNo = ui::control(kControls, "cmdNo");
+constexpr auto cmdYes = ui::control(kControls, "cmdYes");
+
+void cmdNo_Click(Program& p, ui::Window& self) { failWith(p, self, "N", win::frmUnestablished); }
+
+void cmdYes_Click(Program& p, ui::Window& self) { answer(p, self, "Y"); }
+
+constexpr ui::ClickDef kClicks[] = {
+    {cmdBack, questionBack},
+    {cmdNo, cmdNo_Click},
+    {cmdYes, cmdYes_Click},
+};
+
+} // namespace
+
+constexpr ui::WindowDef frmBotName1 = {
+    .name = "frmBotName1",
+    .caption = "frmBotName1",
+    .backColor = kQuestionBack,
+    .borderStyle = 1,
+    .maxButton = false,
+    .minButton = false,
+    .clientWidth = 5664,
+    .clientHeight = 3192,
+    .startUpPosition = ui::StartUp::CenterScreen,
+    .controls = kControls,
+    .activate = questionActivate,
+    .clicks = kClicks,
+};
+
+} // namespace nw::def

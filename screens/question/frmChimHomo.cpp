@@ -1,8 +1,57 @@
-#include "screens/Windows.h"
+#include "screens/Common.h"
 
 namespace nw::def {
+namespace {
 
-// STUB: placeholder until the real window lands.
-constexpr ui::WindowDef frmChimHomo = {.name = "frmChimHomo", .caption = "frmChimHomo"};
+using namespace screens;
 
-}  // namespace nw::def
+// clang-format off
+constexpr ui::ControlDef kControls[] = {
+    {.name = "cmdBack", .kind = ControlKind::Button, .left = 4920, .top = 0, .width = 852, .height = 372,
+     .caption = "Back", .font = kSystem96Bold, .focus = 2},
+    {.name = "cmdNo", .kind = ControlKind::Button, .left = 3720, .top = 2040, .width = 1332, .height = 492,
+     .caption = "No", .font = kSystem96Bold, .focus = 1},
+    {.name = "cmdYes", .kind = ControlKind::Button, .left = 840, .top = 2040, .width = 1332, .height = 492,
+     .caption = "Yes", .font = kSystem96Bold, .focus = 0},
+    {.name = "Label1", .kind = ControlKind::Label, .left = 720, .top = 840, .width = 4692, .height = 492,
+     .caption = "Has it the same name as a valid botanical genus?", .font = kArial102Bold, .backColor = kWhite},
+    {.name = "Shape1", .kind = ControlKind::Shape, .left = 480, .top = 600, .width = 4932, .height = 732,
+     .borderColor = kWhite},
+};
+// clang-format on
+
+constexpr auto cmdBack = ui::control(kControls, "cmdBack");
+constexpr auto cmdNo = ui::control(kControls, "cmdNo");
+constexpr auto cmdYes = ui::control(kControls, "cmdYes");
+
+void cmdNo_Click(Program& p, ui::Window& self) { answer(p, self, "pass"); }
+
+void cmdYes_Click(Program& p, ui::Window& self)
+{
+    failWith(p, self, "fail", win::frmUnestablished);
+}
+
+constexpr ui::ClickDef kClicks[] = {
+    {cmdBack, questionBack},
+    {cmdNo, cmdNo_Click},
+    {cmdYes, cmdYes_Click},
+};
+
+} // namespace
+
+constexpr ui::WindowDef frmChimHomo = {
+    .name = "frmChimHomo",
+    .caption = "frmChimHomo",
+    .backColor = kQuestionBack,
+    .borderStyle = 2,
+    .clientWidth = 5700,
+    .clientHeight = 2976,
+    .startUpPosition = ui::StartUp::Manual,
+    .clientLeft = 7824,
+    .clientTop = 5400,
+    .controls = kControls,
+    .activate = questionActivate,
+    .clicks = kClicks,
+};
+
+} // namespace nw::def

@@ -1,8 +1,65 @@
-#include "screens/Windows.h"
+#include "screens/Common.h"
 
 namespace nw::def {
+namespace {
 
-// STUB: placeholder until the real window lands.
-constexpr ui::WindowDef frmChimSameGen = {.name = "frmChimSameGen", .caption = "frmChimSameGen"};
+using namespace screens;
 
-}  // namespace nw::def
+// clang-format off
+constexpr ui::ControlDef kControls[] = {
+    {.name = "cmdNo", .kind = ControlKind::Button, .left = 3960, .top = 2040, .width = 1092, .height = 492,
+     .caption = "No", .font = kSystem96Bold, .focus = 3},
+    {.name = "cmdHelp", .kind = ControlKind::Button, .left = 2280, .top = 2040, .width = 1212, .height = 492,
+     .caption = "Help", .font = kSystem96Bold, .focus = 2},
+    {.name = "cmdBack", .kind = ControlKind::Button, .left = 4560, .top = 0, .width = 972, .height = 372,
+     .caption = "Back", .font = kSystem96Bold, .focus = 1},
+    {.name = "cmdYes", .kind = ControlKind::Button, .left = 480, .top = 2040, .width = 1212, .height = 492,
+     .caption = "Yes", .font = kSystem96Bold, .focus = 0},
+    {.name = "lblQuery", .kind = ControlKind::Label, .left = 1080, .top = 840, .width = 3612, .height = 492,
+     .caption = "Are the parents in th same genus?", .font = kArial102Bold, .backColor = kWhite},
+    {.name = "Shape1", .kind = ControlKind::Shape, .left = 600, .top = 720, .width = 4092, .height = 732,
+     .backColor = kWhite},
+};
+// clang-format on
+
+constexpr auto cmdBack = ui::control(kControls, "cmdBack");
+constexpr auto cmdHelp = ui::control(kControls, "cmdHelp");
+constexpr auto cmdNo = ui::control(kControls, "cmdNo");
+constexpr auto cmdYes = ui::control(kControls, "cmdYes");
+
+void cmdHelp_Click(Program& p, ui::Window&) { p.host.show(win::frmChimHelp); }
+
+void cmdNo_Click(Program& p, ui::Window& self) { answer(p, self, "no"); }
+
+void cmdYes_Click(Program& p, ui::Window& self)
+{
+    // Parents in one genus: the epithet is examined like a cultivar epithet.
+    p.state.intCategory = 0;
+    answer(p, self, "yes");
+}
+
+constexpr ui::ClickDef kClicks[] = {
+    {cmdBack, questionBack},
+    {cmdHelp, cmdHelp_Click},
+    {cmdNo, cmdNo_Click},
+    {cmdYes, cmdYes_Click},
+};
+
+} // namespace
+
+constexpr ui::WindowDef frmChimSameGen = {
+    .name = "frmChimSameGen",
+    .caption = "frmChimSameGen",
+    .backColor = kQuestionBack,
+    .borderStyle = 2,
+    .clientWidth = 5532,
+    .clientHeight = 3144,
+    .startUpPosition = ui::StartUp::Manual,
+    .clientLeft = 8184,
+    .clientTop = 4584,
+    .controls = kControls,
+    .activate = questionActivate,
+    .clicks = kClicks,
+};
+
+} // namespace nw::def

@@ -1,8 +1,59 @@
-#include "screens/Windows.h"
+#include "screens/Common.h"
 
 namespace nw::def {
+namespace {
 
-// STUB: placeholder until the real window lands.
-constexpr ui::WindowDef frmGrexNotho = {.name = "frmGrexNotho", .caption = "frmGrexNotho"};
+using namespace screens;
 
-}  // namespace nw::def
+// clang-format off
+constexpr ui::ControlDef kControls[] = {
+    {.name = "cmdBack", .kind = ControlKind::Button, .left = 4680, .top = 0, .width = 1092, .height = 372,
+     .caption = "Back", .font = kSystem96Bold, .focus = 2},
+    {.name = "cmdNo", .kind = ControlKind::Button, .left = 3600, .top = 2880, .width = 1332, .height = 492,
+     .caption = "No", .font = kSystem96Bold, .focus = 1},
+    {.name = "cmdYes", .kind = ControlKind::Button, .left = 720, .top = 2880, .width = 1332, .height = 492,
+     .caption = "Yes", .font = kSystem96Bold, .focus = 0},
+    {.name = "Label2", .kind = ControlKind::Label, .left = 480, .top = 2040, .width = 4572, .height = 612,
+     .caption = "   Botanical hybrid names include backcrosses but grexes do not, so  they cannot be treated as equivalent.", .font = kArial9, .backStyle = 0},
+    {.name = "Label1", .kind = ControlKind::Label, .left = 600, .top = 960, .width = 4212, .height = 612,
+     .caption = "Is the epithet identical with a nothospecific epithet of the same parentage?", .font = kArial102Bold, .backStyle = 0},
+    {.name = "Shape1", .kind = ControlKind::Shape, .left = 240, .top = 720, .width = 4812, .height = 972,
+     .backColor = kWhite},
+};
+// clang-format on
+
+constexpr auto cmdBack = ui::control(kControls, "cmdBack");
+constexpr auto cmdNo = ui::control(kControls, "cmdNo");
+constexpr auto cmdYes = ui::control(kControls, "cmdYes");
+
+void cmdNo_Click(Program& p, ui::Window& self) { answer(p, self, "pass"); }
+
+void cmdYes_Click(Program& p, ui::Window& self)
+{
+    failWith(p, self, "fail", win::frmUnestablished);
+}
+
+constexpr ui::ClickDef kClicks[] = {
+    {cmdBack, questionBack},
+    {cmdNo, cmdNo_Click},
+    {cmdYes, cmdYes_Click},
+};
+
+} // namespace
+
+constexpr ui::WindowDef frmGrexNotho = {
+    .name = "frmGrexNotho",
+    .caption = "frmGrexNotho",
+    .backColor = kQuestionBack,
+    .borderStyle = 2,
+    .clientWidth = 5604,
+    .clientHeight = 3612,
+    .startUpPosition = ui::StartUp::Manual,
+    .clientLeft = 8772,
+    .clientTop = 4692,
+    .controls = kControls,
+    .activate = questionActivate,
+    .clicks = kClicks,
+};
+
+} // namespace nw::def

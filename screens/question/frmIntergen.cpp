@@ -1,8 +1,66 @@
-#include "screens/Windows.h"
+#include "screens/Common.h"
 
 namespace nw::def {
+namespace {
 
-// STUB: placeholder until the real window lands.
-constexpr ui::WindowDef frmIntergen = {.name = "frmIntergen", .caption = "frmIntergen"};
+using namespace screens;
 
-}  // namespace nw::def
+// clang-format off
+constexpr ui::ControlDef kControls[] = {
+    {.name = "cmdBack", .kind = ControlKind::Button, .left = 4830, .top = 0, .width = 855, .height = 330,
+     .caption = "Back", .font = kSystem96Bold, .focus = 2},
+    {.name = "cmdEpithet", .kind = ControlKind::Button, .left = 840, .top = 2160, .width = 1215, .height = 495,
+     .caption = "&Epithet", .font = kSystem96Bold, .focus = 0},
+    {.name = "cmdGenus", .kind = ControlKind::Button, .left = 3480, .top = 2160, .width = 1215, .height = 495,
+     .caption = "&Genus", .font = kSystem96Bold, .focus = 1},
+    {.name = "lblInfo", .kind = ControlKind::Label, .left = 720, .top = 840, .width = 4416, .height = 492,
+     .caption = "Do you want to proceed with the epithet or check an intergeneric chimaera name,?", .font = kArial102Bold, .backColor = kWhite},
+    {.name = "shaIntergen", .kind = ControlKind::Shape, .left = 360, .top = 720, .width = 5028, .height = 828},
+};
+// clang-format on
+
+constexpr auto cmdBack = ui::control(kControls, "cmdBack");
+constexpr auto cmdEpithet = ui::control(kControls, "cmdEpithet");
+constexpr auto cmdGenus = ui::control(kControls, "cmdGenus");
+
+void cmdBack_Click(Program& p, ui::Window& self)
+{
+    // Going back always leaves the graft-chimaera category, whatever an earlier answer set.
+    p.state.intNav = 1;
+    p.state.intCategory = 6;
+    p.host.hide(self);
+}
+
+void cmdEpithet_Click(Program& p, ui::Window& self)
+{
+    // The epithet is examined like a cultivar epithet.
+    p.state.intCategory = 0;
+    answer(p, self, "E");
+}
+
+void cmdGenus_Click(Program& p, ui::Window& self) { answer(p, self, "G"); }
+
+constexpr ui::ClickDef kClicks[] = {
+    {cmdBack, cmdBack_Click},
+    {cmdEpithet, cmdEpithet_Click},
+    {cmdGenus, cmdGenus_Click},
+};
+
+} // namespace
+
+constexpr ui::WindowDef frmIntergen = {
+    .name = "frmIntergen",
+    .caption = "frmIntergen",
+    .backColor = kQuestionBack,
+    .borderStyle = 1,
+    .maxButton = false,
+    .minButton = false,
+    .clientWidth = 5652,
+    .clientHeight = 3192,
+    .startUpPosition = ui::StartUp::CenterScreen,
+    .controls = kControls,
+    .activate = questionActivate,
+    .clicks = kClicks,
+};
+
+} // namespace nw::def
