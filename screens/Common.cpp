@@ -17,6 +17,12 @@ void failWith(Program& p, ui::Window& self, std::string_view tag, win::Id verdic
     p.host.show(verdict);
 }
 
+void showVerdict(Program& p, ui::Window& self, win::Id verdict)
+{
+    p.host.hide(self);
+    p.host.show(verdict);
+}
+
 void answer(Program& p, ui::Window& self, std::string_view tag)
 {
     self.setTag(tag);
@@ -32,5 +38,7 @@ void verdictBackAgain(Program& p, ui::Window& self)
 void verdictNewName(Program& p, ui::Window& self) { p.host.hide(self); }
 
 void verdictExit(Program& p, ui::Window&) { p.host.end(); }
+
+void closeReference(Program& p, ui::Window& self) { p.host.hide(self); }
 
 }  // namespace nw::screens

@@ -25,6 +25,8 @@ inline constexpr ui::FontDef kArial84{"Arial", 8.4, 400};
 inline constexpr ui::Rgb kQuestionBack = 0x00FFFF;
 inline constexpr ui::Rgb kWhite = 0xFFFFFF;
 inline constexpr ui::Rgb kBlack = 0x000000;
+// The band across the bottom of every reference window, under its Cancel.
+inline constexpr ui::Rgb kReferenceBand = 0x00FFFF;
 
 // The Activate of every question window starts here: the window is answered unless Back is
 // pressed.
@@ -38,6 +40,9 @@ void questionBack(Program& p, ui::Window& self);
 // overwrite the navigation code that the verdict's Back leaves.
 void failWith(Program& p, ui::Window& self, std::string_view tag, win::Id verdict);
 
+// The same for an answer that leaves no answer text, or stores it after the verdict.
+void showVerdict(Program& p, ui::Window& self, win::Id verdict);
+
 // An answer that does not end the check.
 void answer(Program& p, ui::Window& self, std::string_view tag);
 
@@ -46,5 +51,8 @@ void answer(Program& p, ui::Window& self, std::string_view tag);
 void verdictBackAgain(Program& p, ui::Window& self);
 void verdictNewName(Program& p, ui::Window& self);
 void verdictExit(Program& p, ui::Window& self);
+
+// The Cancel of every reference window: the question window underneath becomes active again.
+void closeReference(Program& p, ui::Window& self);
 
 }  // namespace nw::screens
