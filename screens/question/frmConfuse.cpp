@@ -1,8 +1,83 @@
-#include "screens/Windows.h"
+#include "screens/Common.h"
 
 namespace nw::def {
+namespace {
 
-// STUB: placeholder until the real window lands.
-constexpr ui::WindowDef frmConfuse = {.name = "frmConfuse", .caption = "frmConfuse"};
+using namespace screens;
 
-}  // namespace nw::def
+// clang-format off
+constexpr ui::ControlDef kControls[] = {
+    {.name = "cmdBack", .kind = ControlKind::Button, .left = 5040, .top = 0, .width = 735, .height = 255,
+     .caption = "&Back", .font = kSystem96Bold, .focus = 4},
+    {.name = "cmdNext", .kind = ControlKind::Button, .left = 2400, .top = 3960, .width = 1335, .height = 375,
+     .caption = "&Next", .font = kSystem96Bold, .focus = 3},
+    {.name = "chkExag", .kind = ControlKind::Check, .left = 840, .top = 2280, .width = 3732, .height = 375,
+     .caption = "Exaggerating the merits of the cultivar?", .font = kArial102, .backColor = kWhite,
+     .focus = 2},
+    {.name = "chkSyn", .kind = ControlKind::Check, .left = 840, .top = 1560, .width = 4215, .height = 495,
+     .caption = "Cofusingly similar to another epithet in the same denomination class?",
+     .font = kArial102, .backColor = kWhite, .focus = 1},
+    {.name = "chkGen", .kind = ControlKind::Check, .left = 840, .top = 720, .width = 4215, .height = 732,
+     .caption = "The name of a genus or common name of a species in the same denomination class, and liable to cause confusion?",
+     .font = kArial102, .backColor = kWhite, .focus = 0},
+    {.name = "Label3", .kind = ControlKind::Label, .left = 840, .top = 3240, .width = 4332, .height = 612,
+     .caption = "'Confusion' is undefined, but there are many examples under Articles 21.22 and 22.13.  The ICRA adjudicates in doubtful cases.",
+     .font = kArial9, .backStyle = 0},
+    {.name = "Label2", .kind = ControlKind::Label, .left = 600, .top = 2880, .width = 1092, .height = 252,
+     .caption = "Tick box if true", .backStyle = 0},
+    {.name = "Label1", .kind = ControlKind::Label, .left = 840, .top = 480, .width = 1452, .height = 252,
+     .caption = "Is the epithet:", .font = kArial9Bold, .backStyle = 0},
+    {.name = "Shape1", .kind = ControlKind::Shape, .left = 600, .top = 360, .width = 4572, .height = 2532,
+     .backColor = kWhite},
+};
+// clang-format on
+
+constexpr auto cmdBack = ui::control(kControls, "cmdBack");
+constexpr auto cmdNext = ui::control(kControls, "cmdNext");
+constexpr auto chkExag = ui::control(kControls, "chkExag");
+constexpr auto chkSyn = ui::control(kControls, "chkSyn");
+constexpr auto chkGen = ui::control(kControls, "chkGen");
+
+// Up to 1995 similarity to another epithet is not asked: its tick is cleared, so that a tick
+// left from an earlier name cannot fail this one, and the box is greyed.
+void Form_Activate(Program& p, ui::Window& self)
+{
+    questionActivate(p, self);
+    if (p.state.intPubYear > 1995) {
+        self.setEnabled(chkSyn, true);
+    } else {
+        self.setValue(chkSyn, ui::kUnticked);
+        self.setEnabled(chkSyn, false);
+    }
+}
+
+void cmdNext_Click(Program& p, ui::Window& self)
+{
+    if (self.ticked(chkGen) || self.ticked(chkSyn) || self.ticked(chkExag))
+        failWith(p, self, "fail", win::frmUnestablished);
+    else
+        answer(p, self, "pass");
+}
+
+constexpr ui::ClickDef kClicks[] = {
+    {cmdBack, questionBack},
+    {cmdNext, cmdNext_Click},
+};
+
+} // namespace
+
+constexpr ui::WindowDef frmConfuse = {
+    .name = "frmConfuse",
+    .caption = "frmConfuse",
+    .backColor = kQuestionBack,
+    .clientWidth = 5688,
+    .clientHeight = 4644,
+    .startUpPosition = ui::StartUp::Manual,
+    .clientLeft = 9000,
+    .clientTop = 4104,
+    .controls = kControls,
+    .activate = Form_Activate,
+    .clicks = kClicks,
+};
+
+} // namespace nw::def

@@ -1,8 +1,55 @@
-#include "screens/Windows.h"
+#include "screens/Common.h"
 
 namespace nw::def {
+namespace {
 
-// STUB: placeholder until the real window lands.
-constexpr ui::WindowDef frmLongCode = {.name = "frmLongCode", .caption = "frmLongCode"};
+using namespace screens;
 
-}  // namespace nw::def
+// The 24 spaces in Label1 push "OR" to the start of a line.
+// clang-format off
+constexpr ui::ControlDef kControls[] = {
+    {.name = "cmdNo", .kind = ControlKind::Button, .left = 3360, .top = 2280, .width = 1452, .height = 492,
+     .caption = "No", .font = kSystem96Bold, .focus = 2},
+    {.name = "cmdYes", .kind = ControlKind::Button, .left = 840, .top = 2280, .width = 1452, .height = 492,
+     .caption = "Yes", .font = kSystem96Bold, .focus = 1},
+    {.name = "cmdBack", .kind = ControlKind::Button, .left = 4800, .top = 0, .width = 852, .height = 372,
+     .caption = "Back", .font = kSystem96Bold, .focus = 0},
+    {.name = "Label1", .kind = ControlKind::Label, .left = 960, .top = 720, .width = 3972, .height = 972,
+     .caption = "Does the code comprise more than 10 characters, excluding spaces                        OR more than 4 alternating sets of letters and numbers?",
+     .font = kArial102Bold, .backStyle = 0},
+    {.name = "Shape1", .kind = ControlKind::Shape, .left = 720, .top = 480, .width = 4092, .height = 1452,
+     .backColor = kWhite},
+};
+// clang-format on
+
+constexpr auto cmdNo = ui::control(kControls, "cmdNo");
+constexpr auto cmdYes = ui::control(kControls, "cmdYes");
+constexpr auto cmdBack = ui::control(kControls, "cmdBack");
+
+void cmdNo_Click(Program& p, ui::Window& self) { answer(p, self, "N"); }
+
+void cmdYes_Click(Program& p, ui::Window& self) { failWith(p, self, "Y", win::frmUnestablished); }
+
+constexpr ui::ClickDef kClicks[] = {
+    {cmdNo, cmdNo_Click},
+    {cmdYes, cmdYes_Click},
+    {cmdBack, questionBack},
+};
+
+} // namespace
+
+constexpr ui::WindowDef frmLongCode = {
+    .name = "frmLongCode",
+    .caption = "frmLongCode",
+    .backColor = kQuestionBack,
+    .clientWidth = 5592,
+    .clientHeight = 2976,
+    .startUpPosition = ui::StartUp::Manual,
+    .clientLeft = 8760,
+    .clientTop = 4932,
+    .controls = kControls,
+    .activate = questionActivate,
+    .clicks = kClicks,
+};
+
+} // namespace nw::def

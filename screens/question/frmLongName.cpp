@@ -1,8 +1,55 @@
-#include "screens/Windows.h"
+#include "screens/Common.h"
 
 namespace nw::def {
+namespace {
 
-// STUB: placeholder until the real window lands.
-constexpr ui::WindowDef frmLongName = {.name = "frmLongName", .caption = "frmLongName"};
+using namespace screens;
 
-}  // namespace nw::def
+// clang-format off
+constexpr ui::ControlDef kControls[] = {
+    {.name = "cmdBack", .kind = ControlKind::Button, .left = 5040, .top = 0, .width = 750, .height = 330,
+     .caption = "&Back", .font = kSystem96Bold, .focus = 2},
+    {.name = "cmdNo", .kind = ControlKind::Button, .left = 3480, .top = 2040, .width = 1215, .height = 495,
+     .caption = "&No", .font = kSystem96Bold, .focus = 0},
+    {.name = "cmdYes", .kind = ControlKind::Button, .left = 1080, .top = 2040, .width = 1215, .height = 495,
+     .caption = "&Yes", .font = kSystem96Bold, .focus = 1},
+    {.name = "lblInfo2", .kind = ControlKind::Label, .left = 960, .top = 720, .width = 3948, .height = 612,
+     .caption = " Does the name comprise more than 30 characters , excluding spaces?  ",
+     .font = kArial102Bold, .backColor = kWhite},
+    {.name = "shaLongName", .kind = ControlKind::Shape, .left = 600, .top = 600, .width = 4452, .height = 732,
+     .backColor = kWhite, .borderColor = kBlack},
+};
+// clang-format on
+
+constexpr auto cmdBack = ui::control(kControls, "cmdBack");
+constexpr auto cmdNo = ui::control(kControls, "cmdNo");
+constexpr auto cmdYes = ui::control(kControls, "cmdYes");
+
+void cmdNo_Click(Program& p, ui::Window& self) { answer(p, self, "N"); }
+
+void cmdYes_Click(Program& p, ui::Window& self) { failWith(p, self, "Y", win::frmUnestablished); }
+
+constexpr ui::ClickDef kClicks[] = {
+    {cmdBack, questionBack},
+    {cmdNo, cmdNo_Click},
+    {cmdYes, cmdYes_Click},
+};
+
+} // namespace
+
+constexpr ui::WindowDef frmLongName = {
+    .name = "frmLongName",
+    .caption = "frmLongName",
+    .backColor = kQuestionBack,
+    .borderStyle = 1,
+    .maxButton = false,
+    .minButton = false,
+    .clientWidth = 5700,
+    .clientHeight = 3192,
+    .startUpPosition = ui::StartUp::CenterScreen,
+    .controls = kControls,
+    .activate = questionActivate,
+    .clicks = kClicks,
+};
+
+} // namespace nw::def

@@ -1,8 +1,70 @@
-#include "screens/Windows.h"
+#include "screens/Common.h"
 
 namespace nw::def {
+namespace {
 
-// STUB: placeholder until the real window lands.
-constexpr ui::WindowDef frmProscribed = {.name = "frmProscribed", .caption = "frmProscribed"};
+using namespace screens;
 
-}  // namespace nw::def
+// The check boxes belong to the window, not to fraPros: they lie over the frame, in front of it,
+// placed relative to the window.
+// clang-format off
+constexpr ui::ControlDef kControls[] = {
+    {.name = "cmdBack", .kind = ControlKind::Button, .left = 4935, .top = 0, .width = 750, .height = 345,
+     .caption = "&Back", .font = kSystem96Bold, .focus = 4},
+    {.name = "cmdHelp", .kind = ControlKind::Button, .left = 4320, .top = 2520, .width = 1215, .height = 495,
+     .caption = "&Proscribed words", .font = kSystem96Bold, .focus = 0},
+    {.name = "cmdNext", .kind = ControlKind::Button, .left = 2400, .top = 2520, .width = 1215, .height = 495,
+     .caption = "&Next", .font = kSystem96Bold, .focus = 3},
+    {.name = "chkPros2", .kind = ControlKind::Check, .left = 600, .top = 1320, .width = 4695, .height = 495,
+     .caption = "Include proscribed symbols or punctuation?", .font = kArial102Bold, .backColor = kWhite,
+     .focus = 2},
+    {.name = "chkPros1", .kind = ControlKind::Check, .left = 600, .top = 840, .width = 4575, .height = 375,
+     .caption = "Include proscribed words implying rank or status?", .font = kArial102Bold,
+     .backColor = kWhite, .focus = 1},
+    {.name = "fraPros", .kind = ControlKind::Frame, .left = 360, .top = 480, .width = 5055, .height = 1575,
+     .caption = "Does the epithet:", .font = kArial102Bold, .backColor = kWhite},
+    {.name = "lblInfo", .kind = ControlKind::Label, .left = 600, .top = 2040, .width = 1335, .height = 255,
+     .caption = "Tick box if true", .font = kArial84, .backStyle = 0},
+};
+// clang-format on
+
+constexpr auto cmdBack = ui::control(kControls, "cmdBack");
+constexpr auto cmdHelp = ui::control(kControls, "cmdHelp");
+constexpr auto cmdNext = ui::control(kControls, "cmdNext");
+constexpr auto chkPros1 = ui::control(kControls, "chkPros1");
+constexpr auto chkPros2 = ui::control(kControls, "chkPros2");
+
+void cmdHelp_Click(Program& p, ui::Window&) { p.host.show(win::frmProsHelp); }
+
+void cmdNext_Click(Program& p, ui::Window& self)
+{
+    if (self.ticked(chkPros1) || self.ticked(chkPros2))
+        failWith(p, self, "fail", win::frmUnestablished);
+    else
+        answer(p, self, "pass");
+}
+
+constexpr ui::ClickDef kClicks[] = {
+    {cmdBack, questionBack},
+    {cmdHelp, cmdHelp_Click},
+    {cmdNext, cmdNext_Click},
+};
+
+} // namespace
+
+constexpr ui::WindowDef frmProscribed = {
+    .name = "frmProscribed",
+    .caption = "frmProscribed",
+    .backColor = kQuestionBack,
+    .borderStyle = 1,
+    .maxButton = false,
+    .minButton = false,
+    .clientWidth = 5664,
+    .clientHeight = 3264,
+    .startUpPosition = ui::StartUp::CenterScreen,
+    .controls = kControls,
+    .activate = questionActivate,
+    .clicks = kClicks,
+};
+
+} // namespace nw::def

@@ -1,0 +1,376 @@
+// The epithet style and content windows: frmStyle, frmLongCode, frmLongName, frmOwnGenus,
+// frmProscribed and frmConfuse, each shown on its own with scripted input.
+
+#include "Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nw::test::ctl;
+using nw::test::Harness;
+namespace win = nw::win;
+
+std::string events(std::initializer_list<std::string> lines)
+{
+    std::string out;
+    for (const auto& l : lines)
+        out += l + '\n';
+    return out;
+}
+
+// Shown, answered, hidden, and nothing else.
+std::string answered(const std::string& w)
+{
+    return events({"show " + w, "activate " + w, "hide " + w});
+}
+
+// Hidden before the verdict is shown, and not activated again once the verdict hides.
+std::string failed(const std::string& w)
+{
+    return events({"show " + w, "activate " + w, "hide " + w, "show frmUnestablished",
+                   "activate frmUnestablished", "hide frmUnestablished"});
+}
+
+const char* nameOf(win::Id id)
+{
+    switch (id) {
+    case win::frmStyle:
+        return "frmStyle";
+    case win::frmLongCode:
+        return "frmLongCode";
+    case win::frmLongName:
+        return "frmLongName";
+    case win::frmOwnGenus:
+        return "frmOwnGenus";
+    case win::frmProscribed:
+        return "frmProscribed";
+    case win::frmConfuse:
+        return "frmConfuse";
+    default:
+        return "?";
+    }
+}
+
+// Every test leaves no display open and no window shown.
+class BranchWindows : public testing::Test {
+  protected:
+    void TearDown() override
+    {
+        EXPECT_FALSE(h.ended) << "input ran out or End was called";
+        EXPECT_EQ(h.host().depth(), 0u);
+        for (int id = 0; id < win::Count; ++id) {
+            if (auto* w = h.host().existing(id)) {
+                EXPECT_FALSE(w->visible()) << w->def().name;
+            }
+        }
+    }
+
+    bool ticked(win::Id id, const char* box) { return h.window(id).ticked(ctl(h.window(id), box)); }
+    bool enabled(win::Id id, const char* c)
+    {
+        return h.window(id).state(ctl(h.window(id), c)).enabled;
+    }
+
+    Harness h;
+};
+
+// --- frmStyle: the answer, and letters and numbers failing after 2003 ---
+
+struct StyleCase {
+    const char* what;
+    const char* option; // selected by the user; null: leave the selection as it is
+    bool clearWord;     // none selected at all (optWord cleared by the program)
+    std::int16_t year;
+    const char* tag;
+};
+
+class StyleAnswer : public BranchWindows, public testing::WithParamInterface<StyleCase> {};
+
+TEST_P(StyleAnswer, TagAndVerdict)
+{
+    const StyleCase& c = GetParam();
+    h.state().intCategory = 1;
+    h.state().intPubYear = c.year;
+    auto& w = h.window(win::frmStyle);
+    if (c.clearWord)
+        w.setValue(ctl(w, "optWord"), nw::ui::kCleared);
+    std::vector<std::string> lines;
+    if (c.option)
+        lines.push_back(std::string("select ") + c.option);
+    lines.push_back("click cmdNext");
+    const bool fails = std::string(c.tag) == "fail";
+    if (fails)
+        lines.push_back("click cmdMore");
+
+    const std::string out = h.show(win::frmStyle, lines);
+
+    EXPECT_EQ(out, fails ? failed("frmStyle") : answered("frmStyle")) << c.what;
+    EXPECT_EQ(w.tag(), c.tag) << c.what;
+    EXPECT_EQ(h.state().intNav, 0) << c.what;
+}
+
+// clang-format off
+const StyleCase kStyleCases[] = {
+    {.what = "words on the first showing",     .option = nullptr,   .clearWord = false, .year = 1952, .tag = "word"},
+    {.what = "words, latest period",           .option = "optWord", .clearWord = false, .year = 2010, .tag = "word"},
+    {.what = "none selected reads as words",   .option = nullptr,   .clearWord = true,  .year = 2010, .tag = "word"},
+    {.what = "letter, earliest period",        .option = "optLet",  .clearWord = false, .year = 1952, .tag = "let"},
+    {.what = "letter, 1996-2003",              .option = "optLet",  .clearWord = false, .year = 2003, .tag = "let"},
+    {.what = "letter, 2004-2009",              .option = "optLet",  .clearWord = false, .year = 2009, .tag = "fail"},
+    {.what = "letter, after 2009",             .option = "optLet",  .clearWord = false, .year = 2010, .tag = "fail"},
+    {.what = "number, 1973-1995",              .option = "optNum",  .clearWord = false, .year = 1995, .tag = "num"},
+    {.what = "number, 1996-2003",              .option = "optNum",  .clearWord = false, .year = 2003, .tag = "num"},
+    {.what = "number, 2004-2009",              .option = "optNum",  .clearWord = false, .year = 2009, .tag = "fail"},
+    {.what = "number, after 2009",             .option = "optNum",  .clearWord = false, .year = 2010, .tag = "fail"},
+    {.what = "code, 1996-2003",                .option = "optCode", .clearWord = false, .year = 2003, .tag = "code"},
+    {.what = "code is never failed, 2009",     .option = "optCode", .clearWord = false, .year = 2009, .tag = "code"},
+    {.what = "code is never failed, 2010",     .option = "optCode", .clearWord = false, .year = 2010, .tag = "code"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Cases, StyleAnswer, testing::ValuesIn(kStyleCases));
+
+TEST_F(BranchWindows, StyleCodeGreyedForGroupsAndGrexesButStillTheAnswer)
+{
+    h.state().intPubYear = 2010;
+    h.state().intCategory = 1;
+    ASSERT_EQ(h.show(win::frmStyle, {"select optCode", "click cmdNext"}), answered("frmStyle"));
+    ASSERT_EQ(h.window(win::frmStyle).tag(), "code");
+
+    // Each later showing leaves the selection alone and only greys or restores optCode.
+    struct Step {
+        std::int16_t category;
+        bool enabled;
+    };
+    for (const Step s : {Step{2, false}, Step{0, true}, Step{3, false}, Step{1, true}}) {
+        h.state().intCategory = s.category;
+        h.window(win::frmStyle).setTag("");
+        EXPECT_EQ(h.show(win::frmStyle, {"click cmdNext"}), answered("frmStyle"));
+        EXPECT_EQ(enabled(win::frmStyle, "optCode"), s.enabled) << s.category;
+        EXPECT_TRUE(h.window(win::frmStyle).selected(ctl(h.window(win::frmStyle), "optCode")));
+        EXPECT_EQ(h.window(win::frmStyle).tag(), "code") << s.category;
+    }
+}
+
+TEST_F(BranchWindows, StyleCodeCannotBeChosenWhileGreyed)
+{
+    h.state().intCategory = 2;
+    const std::string out = h.show(win::frmStyle, {"select optCode", "click cmdNext"});
+    EXPECT_NE(out.find("refused: optCode is disabled"), std::string::npos) << out;
+    EXPECT_EQ(h.window(win::frmStyle).tag(), "word");
+}
+
+// --- Answers that do not end the check, and Back ---
+
+struct PassCase {
+    win::Id window;
+    std::int16_t year;
+    std::vector<std::string> lines;
+    const char* tag;
+};
+
+class PassingAnswer : public BranchWindows, public testing::WithParamInterface<PassCase> {};
+
+TEST_P(PassingAnswer, StoresTagThenBackKeepsIt)
+{
+    const PassCase& c = GetParam();
+    const std::string name = nameOf(c.window);
+    h.state().intCategory = 1;
+    h.state().intPubYear = c.year;
+    h.state().intNav = 1; // left by an earlier Back; the Activate clears it
+
+    EXPECT_EQ(h.show(c.window, c.lines), answered(name));
+    EXPECT_EQ(h.window(c.window).tag(), c.tag);
+    EXPECT_EQ(h.state().intNav, 0);
+
+    EXPECT_EQ(h.show(c.window, {"click cmdBack"}), answered(name));
+    EXPECT_EQ(h.state().intNav, 1);
+    EXPECT_EQ(h.window(c.window).tag(), c.tag) << "Back keeps the last answer";
+}
+
+// clang-format off
+const PassCase kPassCases[] = {
+    {win::frmStyle,      2010, {"select optWord", "click cmdNext"}, "word"},
+    {win::frmLongCode,   2010, {"click cmdNo"},                     "N"},
+    {win::frmLongName,   2010, {"click cmdNo"},                     "N"},
+    {win::frmOwnGenus,   2010, {"click cmdNo"},                     "N"},
+    {win::frmProscribed, 2010, {"click cmdNext"},                   "pass"},
+    {win::frmConfuse,    2010, {"click cmdNext"},                   "pass"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Windows, PassingAnswer, testing::ValuesIn(kPassCases),
+                         [](const auto& info) { return std::string(nameOf(info.param.window)); });
+
+// --- Failing answers: hidden before the verdict; the verdict's Back and New name ---
+
+struct FailCase {
+    const char* what;
+    win::Id window;
+    std::int16_t year;
+    std::vector<std::string> lines; // up to and including the failing click
+    const char* tag;
+};
+
+class FailingAnswer : public BranchWindows, public testing::WithParamInterface<FailCase> {};
+
+TEST_P(FailingAnswer, HidesBeforeVerdictAndLeavesTheVerdictsCode)
+{
+    const FailCase& c = GetParam();
+    h.state().intCategory = 1;
+    h.state().intPubYear = c.year;
+
+    auto lines = c.lines;
+    lines.push_back("click cmdBack"); // on the verdict
+    EXPECT_EQ(h.show(c.window, lines), failed(nameOf(c.window)));
+    EXPECT_EQ(h.window(c.window).tag(), c.tag);
+    EXPECT_EQ(h.state().intNav, 2) << "Back on the verdict: the question is shown again";
+
+    // Shown again as the flow does after that Back: the ticks or selection are still there.
+    h.window(c.window).setTag("");
+    lines = {c.lines.back(), "click cmdMore"};
+    EXPECT_EQ(h.show(c.window, lines), failed(nameOf(c.window)));
+    EXPECT_EQ(h.window(c.window).tag(), c.tag);
+    EXPECT_EQ(h.state().intNav, 0) << "New name on the verdict";
+}
+
+// clang-format off
+const FailCase kFailCases[] = {
+    {"style letter",     win::frmStyle,      2009, {"select optLet", "click cmdNext"}, "fail"},
+    {"style number",     win::frmStyle,      2010, {"select optNum", "click cmdNext"}, "fail"},
+    {"long code",        win::frmLongCode,   2003, {"click cmdYes"},                   "Y"},
+    {"long name",        win::frmLongName,   2003, {"click cmdYes"},                   "Y"},
+    {"own genus",        win::frmOwnGenus,   2003, {"click cmdYes"},                   "Y"},
+    {"rank words",       win::frmProscribed, 1952, {"tick chkPros1", "click cmdNext"}, "fail"},
+    {"symbols",          win::frmProscribed, 1952, {"tick chkPros2", "click cmdNext"}, "fail"},
+    {"both proscribed",  win::frmProscribed, 1952, {"tick chkPros1", "tick chkPros2", "click cmdNext"}, "fail"},
+    {"genus name",       win::frmConfuse,    1972, {"tick chkGen", "click cmdNext"},   "fail"},
+    {"similar epithet",  win::frmConfuse,    2003, {"tick chkSyn", "click cmdNext"},   "fail"},
+    {"exaggerating",     win::frmConfuse,    1972, {"tick chkExag", "click cmdNext"},  "fail"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Windows, FailingAnswer, testing::ValuesIn(kFailCases),
+                         [](const auto& info) {
+                             std::string n = info.param.what;
+                             for (char& ch : n)
+                                 if (ch == ' ')
+                                     ch = '_';
+                             return n;
+                         });
+
+// --- Ticks persist across showings and names ---
+
+struct TickCase {
+    win::Id window;
+    const char* box;
+    std::int16_t year;
+};
+
+class LeftTick : public BranchWindows, public testing::WithParamInterface<TickCase> {};
+
+TEST_P(LeftTick, FailsTheNextShowingUntilRemoved)
+{
+    const TickCase& c = GetParam();
+    const std::string name = nameOf(c.window);
+    const std::string box = c.box;
+    h.state().intCategory = 1;
+    h.state().intPubYear = c.year;
+    ASSERT_EQ(h.show(c.window, {"tick " + box, "click cmdNext", "click cmdMore"}), failed(name));
+
+    // The next name: nothing touched, and the old tick fails it again.
+    h.state() = {};
+    h.state().intCategory = 1;
+    h.state().intPubYear = c.year;
+    h.window(c.window).setTag("");
+    EXPECT_EQ(h.show(c.window, {"click cmdNext", "click cmdMore"}), failed(name));
+    EXPECT_EQ(h.window(c.window).tag(), "fail");
+    EXPECT_TRUE(ticked(c.window, c.box));
+
+    EXPECT_EQ(h.show(c.window, {"untick " + box, "click cmdNext"}), answered(name));
+    EXPECT_EQ(h.window(c.window).tag(), "pass");
+}
+
+// clang-format off
+const TickCase kTickCases[] = {
+    {win::frmProscribed, "chkPros1", 2010},
+    {win::frmProscribed, "chkPros2", 1952},
+    {win::frmConfuse,    "chkGen",   1958},
+    {win::frmConfuse,    "chkSyn",   2009},
+    {win::frmConfuse,    "chkExag",  1995},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Boxes, LeftTick, testing::ValuesIn(kTickCases),
+                         [](const auto& info) { return std::string(info.param.box); });
+
+// --- frmConfuse: the similarity box up to 1995 and after ---
+
+class ConfuseSyn : public BranchWindows, public testing::WithParamInterface<std::int16_t> {};
+
+TEST_P(ConfuseSyn, ClearedAndGreyedUpTo1995)
+{
+    const std::int16_t year = GetParam();
+    const bool asked = year > 1995;
+    h.state().intCategory = 1;
+    h.state().intPubYear = 2003;
+    ASSERT_EQ(h.show(win::frmConfuse, {"tick chkSyn", "click cmdNext", "click cmdMore"}),
+              failed("frmConfuse"));
+
+    h.state().intPubYear = year;
+    if (asked) {
+        EXPECT_EQ(h.show(win::frmConfuse, {"click cmdNext", "click cmdMore"}),
+                  failed("frmConfuse"));
+        EXPECT_EQ(h.window(win::frmConfuse).tag(), "fail");
+    } else {
+        EXPECT_EQ(h.show(win::frmConfuse, {"click cmdNext"}), answered("frmConfuse"));
+        EXPECT_EQ(h.window(win::frmConfuse).tag(), "pass");
+    }
+    EXPECT_EQ(ticked(win::frmConfuse, "chkSyn"), asked);
+    EXPECT_EQ(enabled(win::frmConfuse, "chkSyn"), asked);
+
+    // A later period enables the box again with whatever tick it was left with.
+    h.state().intPubYear = 2010;
+    EXPECT_EQ(h.show(win::frmConfuse, {"click cmdBack"}), answered("frmConfuse"));
+    EXPECT_TRUE(enabled(win::frmConfuse, "chkSyn"));
+    EXPECT_EQ(ticked(win::frmConfuse, "chkSyn"), asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Periods, ConfuseSyn,
+                         testing::Values(std::int16_t{1952}, std::int16_t{1958}, std::int16_t{1972},
+                                         std::int16_t{1995}, std::int16_t{2003}, std::int16_t{2009},
+                                         std::int16_t{2010}));
+
+TEST_F(BranchWindows, ConfuseSynGreyedCannotBeTicked)
+{
+    h.state().intPubYear = 1995;
+    const std::string out = h.show(win::frmConfuse, {"tick chkSyn", "click cmdNext"});
+    EXPECT_NE(out.find("refused: chkSyn is disabled"), std::string::npos) << out;
+    EXPECT_EQ(h.window(win::frmConfuse).tag(), "pass");
+}
+
+// --- frmProscribed: the help window ---
+
+TEST_F(BranchWindows, ProscribedHelpChangesNothing)
+{
+    nw::FlowState whileShown;
+    whileShown.intPubYear = 2010;
+    h.state() = whileShown;
+    const std::string out =
+        h.show(win::frmProscribed,
+               {"tick chkPros2", "click cmdHelp", "click cmdCancel", "state", "click cmdBack"});
+    EXPECT_EQ(out, events({"show frmProscribed", "activate frmProscribed", "show frmProsHelp",
+                           "activate frmProsHelp", "hide frmProsHelp", "activate frmProscribed",
+                           nw::ui::stateLine(whileShown), "hide frmProscribed"}));
+    EXPECT_EQ(h.state().intNav, 1);
+    EXPECT_TRUE(ticked(win::frmProscribed, "chkPros2"));
+    EXPECT_EQ(h.window(win::frmProscribed).tag(), "");
+}
+
+} // namespace
