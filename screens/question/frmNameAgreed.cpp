@@ -1,8 +1,110 @@
-#include "screens/Windows.h"
+#include "screens/Common.h"
 
 namespace nw::def {
+namespace {
 
-// STUB: placeholder until the real window lands.
-constexpr ui::WindowDef frmNameAgreed = {.name = "frmNameAgreed", .caption = "frmNameAgreed"};
+using namespace screens;
 
-}  // namespace nw::def
+// clang-format off
+constexpr ui::ControlDef kControls[] = {
+    {.name = "cmdBack", .kind = ControlKind::Button, .left = 4935, .top = 0, .width = 750, .height = 330,
+     .caption = "&Back", .font = kSystem96Bold, .focus = 3},
+    {.name = "cmdNext", .kind = ControlKind::Button, .left = 2310, .top = 4680, .width = 1215, .height = 495,
+     .caption = "&Next", .font = kSystem96Bold, .focus = 2},
+    {.name = "chkExist", .kind = ControlKind::Check, .left = 945, .top = 2520, .width = 4092, .height = 375,
+     .caption = "Applied to a cultivar already in existence?",
+     .font = kArial102, .backColor = kWhite, .focus = 1, .value = ui::kTicked},
+    {.name = "chkOrig", .kind = ControlKind::Check, .left = 960, .top = 1320, .width = 3615, .height = 495,
+     .caption = "Unopposed by the originator?", .font = kArial102, .backColor = kWhite, .focus = 0, .value = ui::kTicked},
+    {.name = "fraAgreed", .kind = ControlKind::Frame, .left = 600, .top = 600, .width = 4440, .height = 2352,
+     .caption = "Was the name:", .font = kArial102Bold, .backColor = kWhite},
+    {.name = "chkPrior", .kind = ControlKind::Check, .container = "fraAgreed", .left = 360, .top = 1320, .width = 3732, .height = 372,
+     .caption = "Unchallenged by prior rights in a trademark or name of an organization?",
+     .font = kArial102, .backColor = kWhite, .focus = 5, .value = ui::kTicked},
+    {.name = "chkAuth", .kind = ControlKind::Check, .container = "fraAgreed", .left = 360, .top = 210, .width = 3480, .height = 540,
+     .caption = "Agreed by the author?", .font = kArial102, .backColor = kWhite, .focus = 4, .value = ui::kTicked},
+    {.name = "lblGroup", .kind = ControlKind::Label, .left = 960, .top = 4200, .width = 3852, .height = 372,
+     .caption = "But groups may have translated names", .font = kArial9, .backStyle = 0},
+    {.name = "lblInfo", .kind = ControlKind::Label, .left = 3840, .top = 435, .width = 1455, .height = 255,
+     .caption = "Tick box if true", .font = kArial84, .backStyle = 0},
+    {.name = "lblNote2", .kind = ControlKind::Label, .left = 960, .top = 3600, .width = 3855, .height = 735,
+     .caption = "If an author simultaneously proposes alternative names for the same taxon, then neither is accepted unless the meaning is clear.",
+     .font = kArial9, .backStyle = 0},
+    {.name = "lblNote1", .kind = ControlKind::Label, .left = 1440, .top = 3000, .width = 2655, .height = 450,
+     .caption = "Note: This rules out provisional,       anticipatory or pirated names", .font = kArial9, .backStyle = 0},
+};
+// clang-format on
+
+constexpr auto cmdBack = ui::control(kControls, "cmdBack");
+constexpr auto cmdNext = ui::control(kControls, "cmdNext");
+constexpr auto chkOrig = ui::control(kControls, "chkOrig");
+constexpr auto lblGroup = ui::control(kControls, "lblGroup");
+
+struct Condition {
+    ui::Ctl box;
+    std::string_view article;
+};
+
+// The conditions top to bottom as they stand on the window, each with the article that its
+// failure shows; the first unticked one decides.
+// clang-format off
+constexpr Condition kConditions[] = {
+    {ui::control(kControls, "chkAuth"), "27.6"},
+    {chkOrig, "31.4"},
+    {ui::control(kControls, "chkPrior"), "31.3"},
+    {ui::control(kControls, "chkExist"), "27,7"},
+};
+// clang-format on
+
+// The boxes keep the user's ticks; only the originator's consent is taken for granted for a
+// Group.
+void Form_Activate(Program& p, ui::Window& self)
+{
+    questionActivate(p, self);
+    const bool group = p.state.intCategory == 2;
+    if (group)
+        self.setValue(chkOrig, ui::kTicked);
+    self.setEnabled(chkOrig, !group);
+    self.setVisible(lblGroup, group);
+}
+
+void cmdNext_Click(Program& p, ui::Window& self)
+{
+    bool failed = false;
+    for (const Condition& c : kConditions)
+        if (!self.ticked(c.box)) {
+            p.state.strArticle = c.article;
+            failed = true;
+            break;
+        }
+    if (!failed) {
+        answer(p, self, "pass");
+        return;
+    }
+    showVerdict(p, self, win::frmUnestablished);
+    self.setTag("fail");
+}
+
+constexpr ui::ClickDef kClicks[] = {
+    {cmdBack, questionBack},
+    {cmdNext, cmdNext_Click},
+};
+
+} // namespace
+
+constexpr ui::WindowDef frmNameAgreed = {
+    .name = "frmNameAgreed",
+    .caption = "frmNameAgreed",
+    .backColor = kQuestionBack,
+    .borderStyle = 1,
+    .maxButton = false,
+    .minButton = false,
+    .clientWidth = 5688,
+    .clientHeight = 5520,
+    .startUpPosition = ui::StartUp::CenterScreen,
+    .controls = kControls,
+    .activate = Form_Activate,
+    .clicks = kClicks,
+};
+
+} // namespace nw::def

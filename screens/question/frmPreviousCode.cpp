@@ -1,8 +1,59 @@
-#include "screens/Windows.h"
+#include "screens/Common.h"
 
 namespace nw::def {
+namespace {
 
-// STUB: placeholder until the real window lands.
-constexpr ui::WindowDef frmPreviousCode = {.name = "frmPreviousCode", .caption = "frmPreviousCode"};
+using namespace screens;
 
-}  // namespace nw::def
+// clang-format off
+constexpr ui::ControlDef kControls[] = {
+    {.name = "cmdBack", .kind = ControlKind::Button, .left = 5040, .top = 0, .width = 735, .height = 375,
+     .caption = "&Back", .font = kSystem96Bold, .focus = 2},
+    {.name = "cmdNo", .kind = ControlKind::Button, .left = 3360, .top = 2640, .width = 1215, .height = 375,
+     .caption = "&No", .font = kSystem96Bold, .focus = 1},
+    {.name = "cmdYes", .kind = ControlKind::Button, .left = 1320, .top = 2640, .width = 1215, .height = 375,
+     .caption = "&Yes", .font = kSystem96Bold, .focus = 0},
+    {.name = "Label2", .kind = ControlKind::Label, .left = 600, .top = 1800, .width = 4692, .height = 612,
+     .caption = "Once replaced a name cannot be resurrected, even though admissible under the present version of the Code",
+     .font = kArial9, .backStyle = 0},
+    {.name = "Label1", .kind = ControlKind::Label, .left = 1200, .top = 600, .width = 3492, .height = 732,
+     .caption = "Has the name been rejected and a replacement provided under earlier editions of the Code?",
+     .font = kArial96Bold, .backStyle = 0},
+    {.name = "Shape1", .kind = ControlKind::Shape, .left = 960, .top = 480, .width = 3852, .height = 972,
+     .backColor = kWhite},
+};
+// clang-format on
+
+constexpr auto cmdBack = ui::control(kControls, "cmdBack");
+constexpr auto cmdNo = ui::control(kControls, "cmdNo");
+constexpr auto cmdYes = ui::control(kControls, "cmdYes");
+
+void cmdNo_Click(Program& p, ui::Window& self) { answer(p, self, "N"); }
+
+void cmdYes_Click(Program& p, ui::Window& self) { failWith(p, self, "Y", win::frmUnestablished); }
+
+constexpr ui::ClickDef kClicks[] = {
+    {cmdBack, questionBack},
+    {cmdNo, cmdNo_Click},
+    {cmdYes, cmdYes_Click},
+};
+
+} // namespace
+
+// Sizable, at a fixed place on the screen.
+constexpr ui::WindowDef frmPreviousCode = {
+    .name = "frmPreviousCode",
+    .caption = "frmPreviousCode",
+    .backColor = kQuestionBack,
+    .borderStyle = 2,
+    .clientWidth = 5676,
+    .clientHeight = 3324,
+    .startUpPosition = ui::StartUp::Manual,
+    .clientLeft = 9576,
+    .clientTop = 4932,
+    .controls = kControls,
+    .activate = questionActivate,
+    .clicks = kClicks,
+};
+
+} // namespace nw::def

@@ -1,8 +1,77 @@
-#include "screens/Windows.h"
+#include "screens/Common.h"
 
 namespace nw::def {
+namespace {
 
-// STUB: placeholder until the real window lands.
-constexpr ui::WindowDef frmPriority = {.name = "frmPriority", .caption = "frmPriority"};
+using namespace screens;
 
-}  // namespace nw::def
+// clang-format off
+constexpr ui::ControlDef kControls[] = {
+    {.name = "cmdBack", .kind = ControlKind::Button, .left = 4830, .top = 0, .width = 855, .height = 330,
+     .caption = "&Back", .font = kSystem96Bold, .focus = 2},
+    {.name = "cmdNo", .kind = ControlKind::Button, .left = 3480, .top = 2400, .width = 1215, .height = 495,
+     .caption = "&No", .font = kSystem96Bold, .focus = 1},
+    {.name = "cmdYes", .kind = ControlKind::Button, .left = 840, .top = 2400, .width = 1215, .height = 495,
+     .caption = "&Yes", .font = kSystem96Bold, .focus = 0},
+    {.name = "lblLatin", .kind = ControlKind::Label, .left = 840, .top = 1320, .width = 3972, .height = 612,
+     .caption = "Priority is taken from the fearliest botanical epithet regardless of rank.",
+     .font = kArial9, .backStyle = 0},
+    {.name = "lblInfo1", .kind = ControlKind::Label, .left = 840, .top = 1800, .width = 3852, .height = 372,
+     .caption = "It may also be displaced by a Statutory name", .font = kArial9, .backStyle = 0},
+    {.name = "lblInfo2", .kind = ControlKind::Label, .left = 840, .top = 1320, .width = 4092, .height = 612,
+     .caption = "There is no absolute priority; it may be overruled by conservation if this better preserves existing usage.",
+     .font = kArial9, .backStyle = 0},
+    {.name = "lblQuery1", .kind = ControlKind::Label, .left = 600, .top = 600, .width = 4572, .height = 372,
+     .caption = "Is it the earliest acceptable name for the taxon?",
+     .font = kArial102Bold, .backColor = kWhite, .backStyle = 1},
+    {.name = "Shape1", .kind = ControlKind::Shape, .left = 360, .top = 360, .width = 4932, .height = 732},
+};
+// clang-format on
+
+constexpr auto cmdBack = ui::control(kControls, "cmdBack");
+constexpr auto cmdNo = ui::control(kControls, "cmdNo");
+constexpr auto cmdYes = ui::control(kControls, "cmdYes");
+constexpr auto lblLatin = ui::control(kControls, "lblLatin");
+constexpr auto lblInfo1 = ui::control(kControls, "lblInfo1");
+constexpr auto lblInfo2 = ui::control(kControls, "lblInfo2");
+
+// lblLatin and lblInfo2 share one place: the note on a retained botanical epithet, or the two
+// general notes.
+void Form_Activate(Program& p, ui::Window& self)
+{
+    questionActivate(p, self);
+    const bool retained = p.state.blnRetainsBotName == kTrue;
+    self.setVisible(lblLatin, retained);
+    self.setVisible(lblInfo1, !retained);
+    self.setVisible(lblInfo2, !retained);
+}
+
+// Both answers end the check; the flow reads only what the verdict leaves in intNav.
+void cmdYes_Click(Program& p, ui::Window& self) { showVerdict(p, self, win::frmAccepted); }
+
+void cmdNo_Click(Program& p, ui::Window& self) { showVerdict(p, self, win::frmEstablished); }
+
+constexpr ui::ClickDef kClicks[] = {
+    {cmdBack, questionBack},
+    {cmdNo, cmdNo_Click},
+    {cmdYes, cmdYes_Click},
+};
+
+} // namespace
+
+constexpr ui::WindowDef frmPriority = {
+    .name = "frmPriority",
+    .caption = "frmPriority",
+    .backColor = kQuestionBack,
+    .borderStyle = 1,
+    .maxButton = false,
+    .minButton = false,
+    .clientWidth = 5628,
+    .clientHeight = 3552,
+    .startUpPosition = ui::StartUp::CenterScreen,
+    .controls = kControls,
+    .activate = Form_Activate,
+    .clicks = kClicks,
+};
+
+} // namespace nw::def

@@ -1,8 +1,95 @@
-#include "screens/Windows.h"
+#include "screens/Common.h"
 
 namespace nw::def {
+namespace {
 
-// STUB: placeholder until the real window lands.
-constexpr ui::WindowDef frmPubDate = {.name = "frmPubDate", .caption = "frmPubDate"};
+using namespace screens;
 
-}  // namespace nw::def
+// clang-format off
+constexpr ui::ControlDef kControls[] = {
+    {.name = "Frame1", .kind = ControlKind::Frame, .left = 1080, .top = 600, .width = 3372, .height = 3252,
+     .caption = "When was the name published?", .font = kArial102Bold},
+    {.name = "optDate7", .kind = ControlKind::Option, .container = "Frame1", .left = 960, .top = 2760, .width = 2532, .height = 252,
+     .caption = "After 2009", .font = kArial102, .focus = 8},
+    {.name = "optDate6", .kind = ControlKind::Option, .container = "Frame1", .left = 960, .top = 2280, .width = 2292, .height = 372,
+     .caption = "2004-2009", .font = kArial102, .focus = 7},
+    {.name = "optDate5", .kind = ControlKind::Option, .container = "Frame1", .left = 960, .top = 1800, .width = 2172, .height = 372,
+     .caption = "1996-2003", .font = kArial102, .focus = 6},
+    {.name = "optDate4", .kind = ControlKind::Option, .container = "Frame1", .left = 960, .top = 1440, .width = 1692, .height = 252,
+     .caption = "1973-1995", .font = kArial102, .focus = 5},
+    {.name = "optDate3", .kind = ControlKind::Option, .container = "Frame1", .left = 960, .top = 1080, .width = 1572, .height = 192,
+     .caption = "1959-1972", .font = kArial102, .focus = 4},
+    {.name = "optDate2", .kind = ControlKind::Option, .container = "Frame1", .left = 960, .top = 720, .width = 2172, .height = 252,
+     .caption = "1953-1958", .font = kArial102, .focus = 3},
+    {.name = "optDate1", .kind = ControlKind::Option, .container = "Frame1", .left = 960, .top = 360, .width = 2172, .height = 252,
+     .caption = "Before 1953", .font = kArial102, .focus = 2, .value = ui::kSelected},
+    {.name = "cmdBack", .kind = ControlKind::Button, .left = 4620, .top = 0, .width = 855, .height = 330,
+     .caption = "&Back", .font = kSystem96Bold, .focus = 1},
+    {.name = "cmdNext", .kind = ControlKind::Button, .left = 2280, .top = 5160, .width = 1215, .height = 495,
+     .caption = "&Next", .font = kSystem96Bold, .focus = 0},
+    {.name = "Label2", .kind = ControlKind::Label, .left = 960, .top = 4560, .width = 3732, .height = 372,
+     .caption = "   When the date is unknown an approximation is usually sufficient, but experiment if borderline.",
+     .font = kArial9, .backStyle = 0},
+    {.name = "Label1", .kind = ControlKind::Label, .left = 960, .top = 4080, .width = 3972, .height = 852,
+     .caption = "   When a dated publication spans more than one year, the earliest date is used.  ",
+     .font = kArial9, .backStyle = 0},
+};
+// clang-format on
+
+constexpr auto cmdBack = ui::control(kControls, "cmdBack");
+constexpr auto cmdNext = ui::control(kControls, "cmdNext");
+
+struct Period {
+    ui::Ctl option;
+    std::int16_t lastYear;
+};
+
+// clang-format off
+constexpr Period kPeriods[] = {
+    {ui::control(kControls, "optDate1"), 1952},
+    {ui::control(kControls, "optDate2"), 1958},
+    {ui::control(kControls, "optDate3"), 1972},
+    {ui::control(kControls, "optDate4"), 1995},
+    {ui::control(kControls, "optDate5"), 2003},
+    {ui::control(kControls, "optDate6"), 2009},
+};
+// clang-format on
+
+// "After 2009" is never tested: none of the others selected means the open period.
+constexpr std::int16_t kOpenPeriod = 2010;
+
+void cmdNext_Click(Program& p, ui::Window& self)
+{
+    std::int16_t year = kOpenPeriod;
+    for (const Period& period : kPeriods)
+        if (self.selected(period.option)) {
+            year = period.lastYear;
+            break;
+        }
+    p.state.intPubYear = year;
+    p.host.hide(self);
+}
+
+constexpr ui::ClickDef kClicks[] = {
+    {cmdBack, questionBack},
+    {cmdNext, cmdNext_Click},
+};
+
+} // namespace
+
+constexpr ui::WindowDef frmPubDate = {
+    .name = "frmPubDate",
+    .caption = "frmPubDate",
+    .backColor = kQuestionBack,
+    .borderStyle = 1,
+    .maxButton = false,
+    .minButton = false,
+    .clientWidth = 5472,
+    .clientHeight = 6072,
+    .startUpPosition = ui::StartUp::CenterScreen,
+    .controls = kControls,
+    .activate = questionActivate,
+    .clicks = kClicks,
+};
+
+} // namespace nw::def
