@@ -42,11 +42,7 @@ void newName(Program& p)
     p.state.intNav = 0;
 }
 
-template <int N>
-int to(Program&)
-{
-    return N;
-}
+template <int N> int to(Program&) { return N; }
 
 // clang-format off
 constexpr Step kMain[] = {
@@ -133,7 +129,18 @@ static_assert(numberedInOrder(kChimaera));
 
 // CheckEpithet's steps.
 namespace E {
-enum : int { BotCorrect = 1, Latin, BotName, BotName1, Style, LongCode, LongName, OwnGenus, Proscribed, Confuse };
+enum : int {
+    BotCorrect = 1,
+    Latin,
+    BotName,
+    BotName1,
+    Style,
+    LongCode,
+    LongName,
+    OwnGenus,
+    Proscribed,
+    Confuse
+};
 }
 
 int failAndReturn(Program& p)
@@ -142,7 +149,10 @@ int failAndReturn(Program& p)
     return kReturn;
 }
 
-bool styleIs(const Program& p, std::string_view value) { return p.host.tag(win::frmStyle) == value; }
+bool styleIs(const Program& p, std::string_view value)
+{
+    return p.host.tag(win::frmStyle) == value;
+}
 
 // clang-format off
 constexpr Step kEpithet[] = {
@@ -185,7 +195,7 @@ constexpr Step kEpithet[] = {
 // clang-format on
 static_assert(numberedInOrder(kEpithet));
 
-}  // namespace
+} // namespace
 
 void Main(Program& p) { run(p, kMain, M::Opening); }
 
@@ -193,4 +203,4 @@ void CheckChimaera(Program& p) { run(p, kChimaera, C::SameGenus); }
 
 void CheckEpithet(Program& p) { run(p, kEpithet, E::BotCorrect); }
 
-}  // namespace nw::flow
+} // namespace nw::flow

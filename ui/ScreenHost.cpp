@@ -39,11 +39,18 @@ void ScreenHost::show(int id)
     w.placed = true;
     w.setShown(true);
     displays_.push_back(&w);
-    backend_.present(w, first);
-    raiseActivate(w);
-    while (w.visible())
-        backend_.pump(w);
-    displays_.pop_back();
+    // Unwinding (a host that ends the process by unwinding) closes the display too.
+    struct Close {
+        std::vector<Window*>& displays;
+        ~Close() { displays.pop_back(); }
+    };
+    {
+        Close close{displays_};
+        backend_.present(w, first);
+        raiseActivate(w);
+        while (w.visible())
+            backend_.pump(w);
+    }
     if (Window* under = active(); under && under->visible())
         raiseActivate(*under);
 }
@@ -61,7 +68,7 @@ void ScreenHost::hide(int id)
 void ScreenHost::end()
 {
     backend_.end();
-    std::abort();  // a backend's end() never returns
+    std::abort(); // a backend's end() never returns
 }
 
 void ScreenHost::click(Window& w, Ctl c)
@@ -78,4 +85,4 @@ void ScreenHost::userSetValue(Window& w, Ctl c, int value) { w.setValue(c, value
 
 void ScreenHost::userSetText(Window& w, Ctl c, std::string_view text) { w.setText(c, text); }
 
-}  // namespace nw::ui
+} // namespace nw::ui

@@ -60,6 +60,8 @@ void Window::setCaption(Ctl c, std::string_view caption)
     changed(c);
 }
 
+void Window::setTag(std::string_view t) { tag_.assign(t.data(), t.size()); }
+
 std::optional<Ctl> Window::find(std::string_view name) const
 {
     for (std::size_t i = 0; i < def_->controls.size(); ++i)
@@ -68,4 +70,4 @@ std::optional<Ctl> Window::find(std::string_view name) const
     return std::nullopt;
 }
 
-}  // namespace nw::ui
+} // namespace nw::ui

@@ -35,7 +35,7 @@ inline constexpr int kUnticked = 0;
 inline constexpr int kNoFocus = -1;
 
 struct ControlDef {
-    std::string_view name;
+    std::string_view name = {};
     ControlKind kind = ControlKind::Label;
     // The frame that holds the control; empty for the window's client area.
     std::string_view container = {};
@@ -84,8 +84,8 @@ struct ClickDef {
 enum class StartUp : int { Manual = 0, CenterScreen = 2, WindowsDefault = 3 };
 
 struct WindowDef {
-    std::string_view name;
-    std::string_view caption;
+    std::string_view name = {};
+    std::string_view caption = {};
     Rgb backColor = 0xFFFFFF;
     std::optional<Rgb> foreColor = {};
     // 1 fixed single (not resizable), 2 sizable.
@@ -103,5 +103,5 @@ struct WindowDef {
     std::span<const ClickDef> clicks = {};
 };
 
-}  // namespace ui
-}  // namespace nw
+} // namespace ui
+} // namespace nw

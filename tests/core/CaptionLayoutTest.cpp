@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct Case {
     std::vector<std::string> expected;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
 class BreakCaption : public testing::TestWithParam<Case> {};
 
 TEST_P(BreakCaption, BreaksAtSpacesOnly)
@@ -38,7 +41,9 @@ const Case kCases[] = {
     {"fits on one line", "Yes or no", 20, {"Yes or no"}},
     {"breaks before the word that does not fit", "one two three", 8, {"one two", "three"}},
     {"a run of spaces that reaches the edge pushes the next word down",
-     "Is it long?      Then", 14, {"Is it long?", "Then"}},
+     "Is it long?      Then",
+     14,
+     {"Is it long?", "Then"}},
     {"a run of spaces inside a line keeps its width", "ab   cd ef", 7, {"ab   cd", "ef"}},
     {"spaces at a break do not start the next line", "abc    def", 5, {"abc", "def"}},
     {"leading spaces are drawn", "   Wild plants", 9, {"   Wild", "plants"}},
@@ -51,6 +56,12 @@ const Case kCases[] = {
     {"hyphens and slashes do not break", "1953-1958 and/or", 6, {"1953-1958", "and/or"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, BreakCaption, testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Cases, BreakCaption, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             std::string n;
+                             for (const char* c = info.param.what; *c; ++c)
+                                 n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return n;
+                         });
 
-}  // namespace
+} // namespace

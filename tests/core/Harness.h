@@ -6,6 +6,7 @@
 #include "screens/Windows.h"
 #include "ui/scripted/ScriptedBackend.h"
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,8 +14,9 @@
 namespace nw::test {
 
 class Harness {
-public:
-    Harness() : backend_([this] { return next(); }, out_), host_(backend_, allWindows()), program_(host_)
+  public:
+    Harness()
+        : backend_([this] { return next(); }, out_), host_(backend_, allWindows()), program_(host_)
     {
         backend_.attach(host_, program_.state);
     }
@@ -36,17 +38,28 @@ public:
             host_.show(id);
         } catch (const ui::ProgramEnded&) {
             ended = true;
+            // The windows left up when the input ran out go down, so that the next show
+            // starts from a quiet host.
+            for (int i = 0; i < win::Count; ++i)
+                if (ui::Window* w = host_.existing(i))
+                    w->setShown(false);
         }
         return out_.str();
     }
 
     bool ended = false;
 
-private:
+    // Runs just before line `i` is handed to the window waiting for input, so that a test can
+    // change the flow state while a window is up.
+    std::function<void(std::size_t i)> beforeLine;
+
+  private:
     std::optional<std::string> next()
     {
         if (at_ >= lines_.size())
             return std::nullopt;
+        if (beforeLine)
+            beforeLine(at_);
         return lines_[at_++];
     }
 
@@ -67,4 +80,4 @@ inline ui::Ctl ctl(const ui::Window& w, std::string_view name)
     return *c;
 }
 
-}  // namespace nw::test
+} // namespace nw::test

@@ -44,13 +44,12 @@ TEST_P(Script, TranscriptMatches)
     EXPECT_EQ(nw::transcript(script), slurp(expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, Script, testing::ValuesIn(scriptNames()),
-                         [](const auto& info) {
-                             std::string n = info.param;
-                             for (char& c : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Roads, Script, testing::ValuesIn(scriptNames()), [](const auto& info) {
+    std::string n = info.param;
+    for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return n;
+});
 
-}  // namespace
+} // namespace

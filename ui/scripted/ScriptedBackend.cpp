@@ -54,13 +54,20 @@ bool validUtf8(std::string_view s)
 const char* kindName(ControlKind k)
 {
     switch (k) {
-    case ControlKind::Button: return "button";
-    case ControlKind::Label: return "label";
-    case ControlKind::Frame: return "frame";
-    case ControlKind::Option: return "option";
-    case ControlKind::Check: return "check";
-    case ControlKind::Shape: return "shape";
-    case ControlKind::TextBox: return "textbox";
+    case ControlKind::Button:
+        return "button";
+    case ControlKind::Label:
+        return "label";
+    case ControlKind::Frame:
+        return "frame";
+    case ControlKind::Option:
+        return "option";
+    case ControlKind::Check:
+        return "check";
+    case ControlKind::Shape:
+        return "shape";
+    case ControlKind::TextBox:
+        return "textbox";
     }
     return "?";
 }
@@ -123,7 +130,7 @@ std::string jsonInt(const std::optional<int>& v) { return v ? std::to_string(*v)
 
 bool hasValue(ControlKind k) { return k == ControlKind::Option || k == ControlKind::Check; }
 
-}  // namespace
+} // namespace
 
 std::string quoted(std::string_view text)
 {
@@ -169,13 +176,16 @@ std::string definitionsJson(std::span<const WindowDef* const> windows)
                 out += ", ";
             firstControl = false;
             const bool shape = c.kind == ControlKind::Shape;
-            out += "{\"name\": " + jsonString(c.name) + ", \"kind\": " + jsonString(kindName(c.kind)) +
+            out += "{\"name\": " + jsonString(c.name) +
+                   ", \"kind\": " + jsonString(kindName(c.kind)) +
                    ", \"container\": " + (c.container.empty() ? "null" : jsonString(c.container)) +
                    ", \"left\": " + std::to_string(c.left) + ", \"top\": " + std::to_string(c.top) +
                    ", \"width\": " + std::to_string(c.width) +
                    ", \"height\": " + std::to_string(c.height) +
-                   ", \"caption\": " + (shape ? "null" : jsonString(c.caption)) +
-                   ", \"font\": " + jsonFont(shape ? std::nullopt : c.font ? c.font : w->font) +
+                   ", \"caption\": " + (shape ? "null" : jsonString(c.caption)) + ", \"font\": " +
+                   jsonFont(shape    ? std::nullopt
+                            : c.font ? c.font
+                                     : w->font) +
                    ", \"focus\": " + (c.focus == kNoFocus ? "null" : std::to_string(c.focus)) +
                    ", \"value\": " + (hasValue(c.kind) ? std::to_string(c.value) : "null") + "}";
         }
@@ -200,9 +210,15 @@ void ScriptedBackend::conceal(Window&) {}
 void ScriptedBackend::event(HostEvent e, const Window& w)
 {
     switch (e) {
-    case HostEvent::Show: print("show " + std::string(w.def().name)); break;
-    case HostEvent::Activate: print("activate " + std::string(w.def().name)); break;
-    case HostEvent::Hide: print("hide " + std::string(w.def().name)); break;
+    case HostEvent::Show:
+        print("show " + std::string(w.def().name));
+        break;
+    case HostEvent::Activate:
+        print("activate " + std::string(w.def().name));
+        break;
+    case HostEvent::Hide:
+        print("hide " + std::string(w.def().name));
+        break;
     }
 }
 
@@ -262,8 +278,8 @@ bool ScriptedBackend::execute(Window& w, const std::string& line)
                 const ControlState& s = w.state(c);
                 const std::string value = hasValue(d.kind) ? std::to_string(s.value) : "-";
                 print("  " + std::string(d.name) + " " + kindName(d.kind) +
-                      " visible=" + (s.visible ? "1" : "0") + " enabled=" + (s.enabled ? "1" : "0") +
-                      " value=" + value +
+                      " visible=" + (s.visible ? "1" : "0") +
+                      " enabled=" + (s.enabled ? "1" : "0") + " value=" + value +
                       " text=" + quoted(d.kind == ControlKind::Shape ? "" : s.text));
             }
         }
@@ -313,8 +329,8 @@ bool ScriptedBackend::execute(Window& w, const std::string& line)
         return false;
     }
     if (w.def(*c).kind != kind) {
-        refuse(std::string(word[1]) + " is a " + kindName(w.def(*c).kind) + "; " + std::string(verb) +
-               " needs a " + kindName(kind));
+        refuse(std::string(word[1]) + " is a " + kindName(w.def(*c).kind) + "; " +
+               std::string(verb) + " needs a " + kindName(kind));
         return false;
     }
     if (!w.state(*c).enabled) {
@@ -336,4 +352,4 @@ bool ScriptedBackend::execute(Window& w, const std::string& line)
     return true;
 }
 
-}  // namespace nw::ui
+} // namespace nw::ui
