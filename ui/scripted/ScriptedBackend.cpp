@@ -248,7 +248,7 @@ void ScriptedBackend::pump(Window& w)
 
 bool ScriptedBackend::execute(Window& w, const std::string& line)
 {
-    if (line.empty() || line.front() == '#')
+    if (line.find_first_not_of(" \t") == std::string::npos || line.front() == '#')
         return false;
     if (line.size() > kLongestLine) {
         refuse("line longer than " + std::to_string(kLongestLine) + " bytes");
