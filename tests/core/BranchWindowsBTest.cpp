@@ -58,7 +58,7 @@ const char* nameOf(win::Id id)
 }
 
 // Every test leaves no display open and no window shown.
-class BranchWindows : public testing::Test {
+class BranchWindowsB : public testing::Test {
   protected:
     void TearDown() override
     {
@@ -90,9 +90,9 @@ struct StyleCase {
     const char* tag;
 };
 
-class StyleAnswer : public BranchWindows, public testing::WithParamInterface<StyleCase> {};
+class BranchWindowsBStyle : public BranchWindowsB, public testing::WithParamInterface<StyleCase> {};
 
-TEST_P(StyleAnswer, TagAndVerdict)
+TEST_P(BranchWindowsBStyle, TagAndVerdict)
 {
     const StyleCase& c = GetParam();
     h.state().intCategory = 1;
@@ -134,9 +134,9 @@ const StyleCase kStyleCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Cases, StyleAnswer, testing::ValuesIn(kStyleCases));
+INSTANTIATE_TEST_SUITE_P(Cases, BranchWindowsBStyle, testing::ValuesIn(kStyleCases));
 
-TEST_F(BranchWindows, StyleCodeGreyedForGroupsAndGrexesButStillTheAnswer)
+TEST_F(BranchWindowsB, StyleCodeGreyedForGroupsAndGrexesButStillTheAnswer)
 {
     h.state().intPubYear = 2010;
     h.state().intCategory = 1;
@@ -158,7 +158,7 @@ TEST_F(BranchWindows, StyleCodeGreyedForGroupsAndGrexesButStillTheAnswer)
     }
 }
 
-TEST_F(BranchWindows, StyleCodeCannotBeChosenWhileGreyed)
+TEST_F(BranchWindowsB, StyleCodeCannotBeChosenWhileGreyed)
 {
     h.state().intCategory = 2;
     const std::string out = h.show(win::frmStyle, {"select optCode", "click cmdNext"});
@@ -175,9 +175,10 @@ struct PassCase {
     const char* tag;
 };
 
-class PassingAnswer : public BranchWindows, public testing::WithParamInterface<PassCase> {};
+class BranchWindowsBPassing : public BranchWindowsB,
+                              public testing::WithParamInterface<PassCase> {};
 
-TEST_P(PassingAnswer, StoresTagThenBackKeepsIt)
+TEST_P(BranchWindowsBPassing, StoresTagThenBackKeepsIt)
 {
     const PassCase& c = GetParam();
     const std::string name = nameOf(c.window);
@@ -205,7 +206,7 @@ const PassCase kPassCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Windows, PassingAnswer, testing::ValuesIn(kPassCases),
+INSTANTIATE_TEST_SUITE_P(Windows, BranchWindowsBPassing, testing::ValuesIn(kPassCases),
                          [](const auto& info) { return std::string(nameOf(info.param.window)); });
 
 // --- Failing answers: hidden before the verdict; the verdict's Back and New name ---
@@ -218,9 +219,10 @@ struct FailCase {
     const char* tag;
 };
 
-class FailingAnswer : public BranchWindows, public testing::WithParamInterface<FailCase> {};
+class BranchWindowsBFailing : public BranchWindowsB,
+                              public testing::WithParamInterface<FailCase> {};
 
-TEST_P(FailingAnswer, HidesBeforeVerdictAndLeavesTheVerdictsCode)
+TEST_P(BranchWindowsBFailing, HidesBeforeVerdictAndLeavesTheVerdictsCode)
 {
     const FailCase& c = GetParam();
     h.state().intCategory = 1;
@@ -256,7 +258,7 @@ const FailCase kFailCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Windows, FailingAnswer, testing::ValuesIn(kFailCases),
+INSTANTIATE_TEST_SUITE_P(Windows, BranchWindowsBFailing, testing::ValuesIn(kFailCases),
                          [](const auto& info) {
                              std::string n = info.param.what;
                              for (char& ch : n)
@@ -273,9 +275,10 @@ struct TickCase {
     std::int16_t year;
 };
 
-class LeftTick : public BranchWindows, public testing::WithParamInterface<TickCase> {};
+class BranchWindowsBLeftTick : public BranchWindowsB,
+                               public testing::WithParamInterface<TickCase> {};
 
-TEST_P(LeftTick, FailsTheNextShowingUntilRemoved)
+TEST_P(BranchWindowsBLeftTick, FailsTheNextShowingUntilRemoved)
 {
     const TickCase& c = GetParam();
     const std::string name = nameOf(c.window);
@@ -307,14 +310,15 @@ const TickCase kTickCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Boxes, LeftTick, testing::ValuesIn(kTickCases),
+INSTANTIATE_TEST_SUITE_P(Boxes, BranchWindowsBLeftTick, testing::ValuesIn(kTickCases),
                          [](const auto& info) { return std::string(info.param.box); });
 
 // --- frmConfuse: the similarity box up to 1995 and after ---
 
-class ConfuseSyn : public BranchWindows, public testing::WithParamInterface<std::int16_t> {};
+class BranchWindowsBConfuseSyn : public BranchWindowsB,
+                                 public testing::WithParamInterface<std::int16_t> {};
 
-TEST_P(ConfuseSyn, ClearedAndGreyedUpTo1995)
+TEST_P(BranchWindowsBConfuseSyn, ClearedAndGreyedUpTo1995)
 {
     const std::int16_t year = GetParam();
     const bool asked = year > 1995;
@@ -342,12 +346,12 @@ TEST_P(ConfuseSyn, ClearedAndGreyedUpTo1995)
     EXPECT_EQ(ticked(win::frmConfuse, "chkSyn"), asked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Periods, ConfuseSyn,
+INSTANTIATE_TEST_SUITE_P(Periods, BranchWindowsBConfuseSyn,
                          testing::Values(std::int16_t{1952}, std::int16_t{1958}, std::int16_t{1972},
                                          std::int16_t{1995}, std::int16_t{2003}, std::int16_t{2009},
                                          std::int16_t{2010}));
 
-TEST_F(BranchWindows, ConfuseSynGreyedCannotBeTicked)
+TEST_F(BranchWindowsB, ConfuseSynGreyedCannotBeTicked)
 {
     h.state().intPubYear = 1995;
     const std::string out = h.show(win::frmConfuse, {"tick chkSyn", "click cmdNext"});
@@ -357,7 +361,7 @@ TEST_F(BranchWindows, ConfuseSynGreyedCannotBeTicked)
 
 // --- frmProscribed: the help window ---
 
-TEST_F(BranchWindows, ProscribedHelpChangesNothing)
+TEST_F(BranchWindowsB, ProscribedHelpChangesNothing)
 {
     nw::FlowState whileShown;
     whileShown.intPubYear = 2010;
