@@ -27,10 +27,12 @@ void cmdNo_Click(Program& p, ui::Window& self)
 {
     // Up to 1958 an epithet so based was still allowed; from 1959 on it makes the name
     // unestablished.
-    if (p.state.intPubYear < 1959)
-        answer(p, self, "N");
-    else
-        failWith(p, self, "U", win::frmUnestablished);
+    self.setTag("N");
+    if (p.state.intPubYear < 1959) {
+        p.host.hide(self);
+        return;
+    }
+    failWith(p, self, "U", win::frmUnestablished);
 }
 
 void cmdYes_Click(Program& p, ui::Window& self) { answer(p, self, "Y"); }
