@@ -37,24 +37,9 @@ std::string failed(const std::string& w)
                    "activate frmUnestablished", "hide frmUnestablished"});
 }
 
-const char* nameOf(win::Id id)
+std::string nameOf(win::Id id)
 {
-    switch (id) {
-    case win::frmStyle:
-        return "frmStyle";
-    case win::frmLongCode:
-        return "frmLongCode";
-    case win::frmLongName:
-        return "frmLongName";
-    case win::frmOwnGenus:
-        return "frmOwnGenus";
-    case win::frmProscribed:
-        return "frmProscribed";
-    case win::frmConfuse:
-        return "frmConfuse";
-    default:
-        return "?";
-    }
+    return std::string(nw::allWindows()[static_cast<std::size_t>(id)]->name);
 }
 
 // Every test leaves no display open and no window shown.
@@ -207,7 +192,7 @@ const PassCase kPassCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Windows, BranchWindowsBPassing, testing::ValuesIn(kPassCases),
-                         [](const auto& info) { return std::string(nameOf(info.param.window)); });
+                         [](const auto& info) { return nameOf(info.param.window); });
 
 // --- Failing answers: hidden before the verdict; the verdict's Back and New name ---
 
