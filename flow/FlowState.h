@@ -20,4 +20,4 @@ struct FlowState {
     std::int16_t blnFailed = kFalse;
 };
 
-} // namespace nw
+}  // namespace nw

@@ -17,4 +17,4 @@ struct Program {
     ui::ScreenHost& host;
 };
 
-} // namespace nw
+}  // namespace nw

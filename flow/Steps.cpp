@@ -26,4 +26,4 @@ void run(Program& p, std::span<const Step> steps, int first)
     }
 }
 
-} // namespace nw::flow
+}  // namespace nw::flow

@@ -23,13 +23,13 @@ struct Step {
     int number = 0;
     Guard guard = nullptr;
     int ifFalse = 0;
-    std::string_view article = {}; // stored before the window when not empty
-    int window = -1;               // shown modally; -1 for a step that performs `action`
-    Action action = nullptr;       // a branch procedure or, with no window, the step itself
-    bool readsNav = true;          // false: the step goes to `answer` whatever was pressed
-    Route back = nullptr;          // intNav 1
-    bool again = false;            // intNav 2 enters the same step again
-    Route answer = nullptr;        // any other value
+    std::string_view article = {};  // stored before the window when not empty
+    int window = -1;                // shown modally; -1 for a step that performs `action`
+    Action action = nullptr;        // a branch procedure or, with no window, the step itself
+    bool readsNav = true;           // false: the step goes to `answer` whatever was pressed
+    Route back = nullptr;           // intNav 1
+    bool again = false;             // intNav 2 enters the same step again
+    Route answer = nullptr;         // any other value
 };
 
 // True when a table lists its steps as 1, 2, 3 and so on, as run() expects.
@@ -44,4 +44,4 @@ consteval bool numberedInOrder(std::span<const Step> steps)
 // Runs the steps from `first` until one routes to kReturn.
 void run(Program& p, std::span<const Step> steps, int first);
 
-} // namespace nw::flow
+}  // namespace nw::flow

@@ -195,7 +195,7 @@ constexpr Step kEpithet[] = {
 // clang-format on
 static_assert(numberedInOrder(kEpithet));
 
-} // namespace
+}  // namespace
 
 void Main(Program& p) { run(p, kMain, M::Opening); }
 
@@ -203,4 +203,4 @@ void CheckChimaera(Program& p) { run(p, kChimaera, C::SameGenus); }
 
 void CheckEpithet(Program& p) { run(p, kEpithet, E::BotCorrect); }
 
-} // namespace nw::flow
+}  // namespace nw::flow

@@ -13,4 +13,4 @@ void Main(Program& p);
 void CheckChimaera(Program& p);
 void CheckEpithet(Program& p);
 
-} // namespace nw::flow
+}  // namespace nw::flow

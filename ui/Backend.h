@@ -12,7 +12,7 @@ class ScreenHost;
 enum class HostEvent { Show, Activate, Hide };
 
 class Backend : public WindowObserver {
-  public:
+public:
     // Makes the window visible in front of the others and modal; `first` on its first showing,
     // when it is placed by its StartUpPosition.
     virtual void present(Window& w, bool first) = 0;
@@ -31,4 +31,4 @@ class Backend : public WindowObserver {
     void controlChanged(Window& w, Ctl c) override { (void)w, (void)c; }
 };
 
-} // namespace nw::ui
+}  // namespace nw::ui

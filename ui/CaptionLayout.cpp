@@ -42,4 +42,4 @@ std::vector<std::string_view> breakCaption(std::string_view caption, double widt
     return lines;
 }
 
-} // namespace nw::ui
+}  // namespace nw::ui

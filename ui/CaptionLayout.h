@@ -16,4 +16,4 @@ using TextMeasure = std::function<double(std::string_view)>;
 std::vector<std::string_view> breakCaption(std::string_view caption, double width,
                                            const TextMeasure& measure);
 
-} // namespace nw::ui
+}  // namespace nw::ui

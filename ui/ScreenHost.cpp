@@ -68,7 +68,7 @@ void ScreenHost::hide(int id)
 void ScreenHost::end()
 {
     backend_.end();
-    std::abort(); // a backend's end() never returns
+    std::abort();  // a backend's end() never returns
 }
 
 void ScreenHost::click(Window& w, Ctl c)
@@ -85,4 +85,4 @@ void ScreenHost::userSetValue(Window& w, Ctl c, int value) { w.setValue(c, value
 
 void ScreenHost::userSetText(Window& w, Ctl c, std::string_view text) { w.setText(c, text); }
 
-} // namespace nw::ui
+}  // namespace nw::ui

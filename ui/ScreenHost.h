@@ -13,7 +13,7 @@
 namespace nw::ui {
 
 class ScreenHost {
-  public:
+public:
     ScreenHost(Backend& backend, std::span<const WindowDef* const> registry);
 
     // Handlers receive this program context.
@@ -46,7 +46,7 @@ class ScreenHost {
     void userSetValue(Window& w, Ctl c, int value);
     void userSetText(Window& w, Ctl c, std::string_view text);
 
-  private:
+private:
     void raiseActivate(Window& w);
     void run(Window& w, Handler h);
 
@@ -57,4 +57,4 @@ class ScreenHost {
     Program* program_ = nullptr;
 };
 
-} // namespace nw::ui
+}  // namespace nw::ui

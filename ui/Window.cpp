@@ -70,4 +70,4 @@ std::optional<Ctl> Window::find(std::string_view name) const
     return std::nullopt;
 }
 
-} // namespace nw::ui
+}  // namespace nw::ui

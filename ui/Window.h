@@ -11,7 +11,7 @@
 namespace nw::ui {
 
 class WindowObserver {
-  public:
+public:
     virtual ~WindowObserver() = default;
     // A control's run-time state has changed (by the program or by the user).
     virtual void controlChanged(Window& w, Ctl c) = 0;
@@ -21,11 +21,11 @@ struct ControlState {
     int value = 0;
     bool enabled = true;
     bool visible = true;
-    std::string text; // caption of a label, button, frame, option or check; Text of a text box
+    std::string text;  // caption of a label, button, frame, option or check; Text of a text box
 };
 
 class Window {
-  public:
+public:
     Window(int id, const WindowDef& def, WindowObserver* observer);
 
     int id() const { return id_; }
@@ -40,7 +40,7 @@ class Window {
     int value(Ctl c) const { return state(c).value; }
     bool selected(Ctl c) const { return value(c) == kSelected; }
     bool ticked(Ctl c) const { return value(c) == kTicked; }
-    void setValue(Ctl c, int v); // an option set to kSelected clears the others in its container
+    void setValue(Ctl c, int v);  // an option set to kSelected clears the others in its container
     void setEnabled(Ctl c, bool enabled);
     void setVisible(Ctl c, bool visible);
     void setCaption(Ctl c, std::string_view caption);
@@ -56,9 +56,9 @@ class Window {
     // Host and backend bookkeeping.
     void setShown(bool v) { visible_ = v; }
     bool placed = false;
-    int focus = -1; // control index that holds (or last held) the focus; -1 none yet
+    int focus = -1;  // control index that holds (or last held) the focus; -1 none yet
 
-  private:
+private:
     std::size_t index(Ctl c) const { return static_cast<std::size_t>(c.index); }
     void changed(Ctl c);
 
@@ -70,4 +70,4 @@ class Window {
     bool visible_ = false;
 };
 
-} // namespace nw::ui
+}  // namespace nw::ui

@@ -103,5 +103,5 @@ struct WindowDef {
     std::span<const ClickDef> clicks = {};
 };
 
-} // namespace ui
-} // namespace nw
+}  // namespace ui
+}  // namespace nw

@@ -47,7 +47,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdOrthHelp, cmdOrthHelp_Click}, {cmdTransHelp, cmdTransHelp_Click},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmBotCorrect = {
     .name = "frmBotCorrect",
@@ -64,4 +64,4 @@ constexpr ui::WindowDef frmBotCorrect = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

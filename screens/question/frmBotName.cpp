@@ -43,7 +43,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdYes, cmdYes_Click},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmBotName = {
     .name = "frmBotName",
@@ -60,4 +60,4 @@ constexpr ui::WindowDef frmBotName = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

@@ -33,7 +33,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdYes, cmdYes_Click},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmBotName1 = {
     .name = "frmBotName1",
@@ -50,4 +50,4 @@ constexpr ui::WindowDef frmBotName1 = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

@@ -37,7 +37,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdYes, cmdYes_Click},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmChimHomo = {
     .name = "frmChimHomo",
@@ -54,4 +54,4 @@ constexpr ui::WindowDef frmChimHomo = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

@@ -35,7 +35,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdYes, cmdYes_Click},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmChimParents = {
     .name = "frmChimParents",
@@ -52,4 +52,4 @@ constexpr ui::WindowDef frmChimParents = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

@@ -45,7 +45,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdYes, cmdYes_Click},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmChimSameGen = {
     .name = "frmChimSameGen",
@@ -62,4 +62,4 @@ constexpr ui::WindowDef frmChimSameGen = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

@@ -64,7 +64,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdNext, cmdNext_Click},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmConfuse = {
     .name = "frmConfuse",
@@ -80,4 +80,4 @@ constexpr ui::WindowDef frmConfuse = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

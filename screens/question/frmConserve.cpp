@@ -56,7 +56,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdNext, cmdNext_Click},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmConserve = {
     .name = "frmConserve",
@@ -73,4 +73,4 @@ constexpr ui::WindowDef frmConserve = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

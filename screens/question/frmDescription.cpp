@@ -49,7 +49,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdYes, cmdYes_Click},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmDescription = {
     .name = "frmDescription",
@@ -66,4 +66,4 @@ constexpr ui::WindowDef frmDescription = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

@@ -39,7 +39,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdYes, cmdYes_Click},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmGrexNotho = {
     .name = "frmGrexNotho",
@@ -56,4 +56,4 @@ constexpr ui::WindowDef frmGrexNotho = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

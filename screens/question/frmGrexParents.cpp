@@ -36,7 +36,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdYes, cmdYes_Click},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmGrexParents = {
     .name = "frmGrexParents",
@@ -53,4 +53,4 @@ constexpr ui::WindowDef frmGrexParents = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

@@ -45,7 +45,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdYes, cmdYes_Click},
 };
 
-} // namespace
+}  // namespace
 
 // Sizable, at a fixed place on the screen.
 constexpr ui::WindowDef frmHomo = {
@@ -63,4 +63,4 @@ constexpr ui::WindowDef frmHomo = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

@@ -46,7 +46,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdGenus, cmdGenus_Click},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmIntergen = {
     .name = "frmIntergen",
@@ -63,4 +63,4 @@ constexpr ui::WindowDef frmIntergen = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

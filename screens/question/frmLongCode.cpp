@@ -36,7 +36,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdBack, questionBack},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmLongCode = {
     .name = "frmLongCode",
@@ -52,4 +52,4 @@ constexpr ui::WindowDef frmLongCode = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

@@ -90,7 +90,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdNext, cmdNext_Click},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmNameAgreed = {
     .name = "frmNameAgreed",
@@ -107,4 +107,4 @@ constexpr ui::WindowDef frmNameAgreed = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

@@ -38,7 +38,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdYes, cmdYes_Click},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmOwnGenus = {
     .name = "frmOwnGenus",
@@ -55,4 +55,4 @@ constexpr ui::WindowDef frmOwnGenus = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

@@ -38,7 +38,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdYes, cmdYes_Click},
 };
 
-} // namespace
+}  // namespace
 
 // Sizable, at a fixed place on the screen.
 constexpr ui::WindowDef frmPreviousCode = {
@@ -56,4 +56,4 @@ constexpr ui::WindowDef frmPreviousCode = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

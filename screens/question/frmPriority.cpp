@@ -57,7 +57,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdYes, cmdYes_Click},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmPriority = {
     .name = "frmPriority",
@@ -74,4 +74,4 @@ constexpr ui::WindowDef frmPriority = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

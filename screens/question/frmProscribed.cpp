@@ -50,7 +50,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdNext, cmdNext_Click},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmProscribed = {
     .name = "frmProscribed",
@@ -67,4 +67,4 @@ constexpr ui::WindowDef frmProscribed = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

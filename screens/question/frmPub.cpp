@@ -91,7 +91,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdNext, cmdNext_Click},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmPub = {
     .name = "frmPub",
@@ -108,4 +108,4 @@ constexpr ui::WindowDef frmPub = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

@@ -75,7 +75,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdNext, cmdNext_Click},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmPubDate = {
     .name = "frmPubDate",
@@ -92,4 +92,4 @@ constexpr ui::WindowDef frmPubDate = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

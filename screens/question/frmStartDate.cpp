@@ -51,7 +51,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdYes, cmdYes_Click},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmStartDate = {
     .name = "frmStartDate",
@@ -68,4 +68,4 @@ constexpr ui::WindowDef frmStartDate = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

@@ -67,7 +67,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdNext, cmdNext_Click},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmStyle = {
     .name = "frmStyle",
@@ -83,4 +83,4 @@ constexpr ui::WindowDef frmStyle = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

@@ -35,7 +35,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdCancel, closeReference},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmBotNameHelp = {
     .name = "frmBotNameHelp",
@@ -52,4 +52,4 @@ constexpr ui::WindowDef frmBotNameHelp = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

@@ -47,7 +47,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdCancel, closeReference},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmCatHelp = {
     .name = "frmCatHelp",
@@ -64,4 +64,4 @@ constexpr ui::WindowDef frmCatHelp = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

@@ -34,7 +34,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdCancel, closeReference},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmChimHelp = {
     .name = "frmChimHelp",
@@ -51,4 +51,4 @@ constexpr ui::WindowDef frmChimHelp = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

@@ -35,7 +35,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdCancel, closeReference},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmConsHelp = {
     .name = "frmConsHelp",
@@ -52,4 +52,4 @@ constexpr ui::WindowDef frmConsHelp = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

@@ -35,7 +35,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdCancel, closeReference},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmOrthHelp = {
     .name = "frmOrthHelp",
@@ -49,4 +49,4 @@ constexpr ui::WindowDef frmOrthHelp = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

@@ -46,7 +46,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdCancel, closeReference},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmProsHelp = {
     .name = "frmProsHelp",
@@ -64,4 +64,4 @@ constexpr ui::WindowDef frmProsHelp = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

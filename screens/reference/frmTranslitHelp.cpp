@@ -32,7 +32,7 @@ constexpr ui::ClickDef kClicks[] = {
     {cmdCancel, closeReference},
 };
 
-} // namespace
+}  // namespace
 
 constexpr ui::WindowDef frmTranslitHelp = {
     .name = "frmTranslitHelp",
@@ -49,4 +49,4 @@ constexpr ui::WindowDef frmTranslitHelp = {
     .clicks = kClicks,
 };
 
-} // namespace nw::def
+}  // namespace nw::def

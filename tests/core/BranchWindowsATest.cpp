@@ -67,9 +67,9 @@ void expectUntouched(const FlowState& s)
 struct AnswerCase {
     win::Id window;
     const char* button;
-    const char* tag;       // the Tag left; for frmBotCorrect the stale Tag it keeps
-    bool fails;            // opens the unestablished verdict
-    std::int16_t category; // intCategory left, entered with 6
+    const char* tag;        // the Tag left; for frmBotCorrect the stale Tag it keeps
+    bool fails;             // opens the unestablished verdict
+    std::int16_t category;  // intCategory left, entered with 6
 };
 
 // clang-format off
@@ -266,5 +266,5 @@ TEST(BranchWindowsA, HelpOpensItsReferenceAndLeavesTheQuestionWaiting)
     }
 }
 
-} // namespace
-} // namespace nw
+}  // namespace
+}  // namespace nw

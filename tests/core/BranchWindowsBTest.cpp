@@ -44,7 +44,7 @@ std::string nameOf(win::Id id)
 
 // Every test leaves no display open and no window shown.
 class BranchWindowsB : public testing::Test {
-  protected:
+protected:
     void TearDown() override
     {
         EXPECT_FALSE(h.ended) << "input ran out or End was called";
@@ -69,8 +69,8 @@ class BranchWindowsB : public testing::Test {
 
 struct StyleCase {
     const char* what;
-    const char* option; // selected by the user; null: leave the selection as it is
-    bool clearWord;     // none selected at all (optWord cleared by the program)
+    const char* option;  // selected by the user; null: leave the selection as it is
+    bool clearWord;      // none selected at all (optWord cleared by the program)
     std::int16_t year;
     const char* tag;
 };
@@ -169,7 +169,7 @@ TEST_P(BranchWindowsBPassing, StoresTagThenBackKeepsIt)
     const std::string name = nameOf(c.window);
     h.state().intCategory = 1;
     h.state().intPubYear = c.year;
-    h.state().intNav = 1; // left by an earlier Back; the Activate clears it
+    h.state().intNav = 1;  // left by an earlier Back; the Activate clears it
 
     EXPECT_EQ(h.show(c.window, c.lines), answered(name));
     EXPECT_EQ(h.window(c.window).tag(), c.tag);
@@ -200,7 +200,7 @@ struct FailCase {
     const char* what;
     win::Id window;
     std::int16_t year;
-    std::vector<std::string> lines; // up to and including the failing click
+    std::vector<std::string> lines;  // up to and including the failing click
     const char* tag;
 };
 
@@ -214,7 +214,7 @@ TEST_P(BranchWindowsBFailing, HidesBeforeVerdictAndLeavesTheVerdictsCode)
     h.state().intPubYear = c.year;
 
     auto lines = c.lines;
-    lines.push_back("click cmdBack"); // on the verdict
+    lines.push_back("click cmdBack");  // on the verdict
     EXPECT_EQ(h.show(c.window, lines), failed(nameOf(c.window)));
     EXPECT_EQ(h.window(c.window).tag(), c.tag);
     EXPECT_EQ(h.state().intNav, 2) << "Back on the verdict: the question is shown again";
@@ -362,4 +362,4 @@ TEST_F(BranchWindowsB, ProscribedHelpChangesNothing)
     EXPECT_EQ(h.window(win::frmProscribed).tag(), "");
 }
 
-} // namespace
+}  // namespace

@@ -64,4 +64,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, BreakCaption, testing::ValuesIn(kCases),
                              return n;
                          });
 
-} // namespace
+}  // namespace

@@ -50,7 +50,7 @@ struct Json {
 };
 
 class JsonReader {
-  public:
+public:
     explicit JsonReader(std::string_view s) : s_(s) {}
 
     Json document()
@@ -62,7 +62,7 @@ class JsonReader {
         return v;
     }
 
-  private:
+private:
     [[noreturn]] void fail(const std::string& what)
     {
         throw std::runtime_error(what + " at " + std::to_string(at_));
@@ -240,7 +240,7 @@ Json definitions()
 }
 
 class DefinitionsQuery : public testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() { json_ = new Json(definitions()); }
     static void TearDownTestSuite()
     {
@@ -249,7 +249,7 @@ class DefinitionsQuery : public testing::Test {
     }
     static const std::vector<Json>& windows() { return json_->items; }
 
-  private:
+private:
     static inline Json* json_ = nullptr;
 };
 
@@ -386,7 +386,7 @@ TEST_F(DefinitionsQuery, InitialValuesFitTheirKind)
 {
     for (const Json& w : windows()) {
         SCOPED_TRACE(w["name"].str());
-        std::map<std::string, int> selectedIn; // container (empty: the window) -> options selected
+        std::map<std::string, int> selectedIn;  // container (empty: the window) -> options selected
         for (const Json& c : w["controls"].items) {
             SCOPED_TRACE(c["name"].str());
             const std::string& kind = c["kind"].str();
@@ -442,5 +442,5 @@ TEST_F(DefinitionsQuery, CaptionsFontsAndAccessKeys)
     }
 }
 
-} // namespace
-} // namespace nw
+}  // namespace
+}  // namespace nw

@@ -90,7 +90,7 @@ Act newName(win::Id v)
 }
 
 class FakeBackend : public ui::Backend {
-  public:
+public:
     void present(ui::Window&, bool) override {}
     void conceal(ui::Window&) override {}
     [[noreturn]] void end() override { throw Ended{}; }
@@ -117,13 +117,13 @@ class FakeBackend : public ui::Backend {
 
     std::deque<Act> acts;
     std::vector<std::string> shown;
-    std::vector<std::string> articles; // strArticle as each window was shown
+    std::vector<std::string> articles;  // strArticle as each window was shown
     Program* program = nullptr;
 };
 
 // One run of the program over a road of acts, on fake windows.
 class Road {
-  public:
+public:
     explicit Road(std::vector<Act> acts) : host_(backend_, fakes_.ptrs), program_(host_)
     {
         backend_.program = &program_;
@@ -141,7 +141,7 @@ class Road {
     const FlowState& state() const { return program_.state; }
     std::size_t unused = 0;
 
-  private:
+private:
     FakeWindows fakes_;
     FakeBackend backend_;
     ui::ScreenHost host_;
@@ -520,5 +520,5 @@ TEST(Flow, BackOutOfTheEpithetBranchWithCodeZeroRestoresSix)
     EXPECT_EQ(r.state().intCategory, 6);
 }
 
-} // namespace
-} // namespace nw
+}  // namespace
+}  // namespace nw

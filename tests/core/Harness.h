@@ -14,7 +14,7 @@
 namespace nw::test {
 
 class Harness {
-  public:
+public:
     Harness()
         : backend_([this] { return next(); }, out_), host_(backend_, allWindows()), program_(host_)
     {
@@ -53,7 +53,7 @@ class Harness {
     // change the flow state while a window is up.
     std::function<void(std::size_t i)> beforeLine;
 
-  private:
+private:
     std::optional<std::string> next()
     {
         if (at_ >= lines_.size())
@@ -80,4 +80,4 @@ inline ui::Ctl ctl(const ui::Window& w, std::string_view name)
     return *c;
 }
 
-} // namespace nw::test
+}  // namespace nw::test

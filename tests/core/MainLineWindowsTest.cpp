@@ -63,10 +63,10 @@ std::string newNameOn(win::Id verdict)
 struct FailCase {
     const char* what;
     win::Id window;
-    std::vector<std::string> answer; // the user's input up to the failing click
+    std::vector<std::string> answer;  // the user's input up to the failing click
     win::Id verdict;
-    std::string tag;      // the Tag the window leaves; empty: the window writes none
-    std::int16_t backNav; // intNav after Back on the verdict
+    std::string tag;       // the Tag the window leaves; empty: the window writes none
+    std::int16_t backNav;  // intNav after Back on the verdict
 };
 
 void PrintTo(const FailCase& c, std::ostream* os) { *os << c.what; }
@@ -566,5 +566,5 @@ TEST(Agreement, ForAGroupTheOriginatorBoxIsTickedAndLockedAndOtherwiseKeepsItsTi
     EXPECT_FALSE(w.state(note).visible);
 }
 
-} // namespace
-} // namespace nw
+}  // namespace
+}  // namespace nw

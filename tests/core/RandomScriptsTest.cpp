@@ -46,12 +46,12 @@ bool isExit(std::string_view name) { return name == "cmdExit"; }
 // What the whole run reached, so that the test can tell the scripts did go everywhere.
 struct Reached {
     std::set<std::string> windows;
-    std::set<std::string> verdictButtons; // "frmAccepted cmdBack", ...
+    std::set<std::string> verdictButtons;  // "frmAccepted cmdBack", ...
     int ends = 0;
 };
 
 class RandomRun {
-  public:
+public:
     RandomRun(unsigned seed, Reached& reached)
         : rng_(seed), reached_(reached), backend_([this] { return next(); }, out_),
           host_(backend_, allWindows()), program_(host_)
@@ -74,7 +74,7 @@ class RandomRun {
 
     const std::vector<std::string>& script() const { return script_; }
 
-  private:
+private:
     void fail(const std::string& what)
     {
         if (failures_.size() < 5)
@@ -306,5 +306,5 @@ TEST_P(RandomScripts, InvariantsHoldAndEveryWindowIsReached)
 
 INSTANTIATE_TEST_SUITE_P(Shards, RandomScripts, testing::Range(0, kShards));
 
-} // namespace
-} // namespace nw
+}  // namespace
+}  // namespace nw

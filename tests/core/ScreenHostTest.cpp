@@ -107,7 +107,7 @@ constexpr const ui::WindowDef* kRegistry[] = {&kQuestion, &kVerdict, &kHelp, &kO
 
 // Clicks the named buttons in turn, one per input the host waits for.
 class Clicks : public ui::Backend {
-  public:
+public:
     void present(ui::Window& w, bool first) override
     {
         log("present " + std::string(w.def().name) + (first ? " first" : ""));
@@ -131,7 +131,7 @@ class Clicks : public ui::Backend {
 };
 
 class Engine : public testing::Test {
-  protected:
+protected:
     Engine() : host(backend, kRegistry), program(host)
     {
         backend.host = &host;
@@ -253,5 +253,5 @@ TEST_F(Engine, OneSelectedOptionPerContainer)
     EXPECT_TRUE(w.selected(optA1));
 }
 
-} // namespace
-} // namespace nw
+}  // namespace
+}  // namespace nw

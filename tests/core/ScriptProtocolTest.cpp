@@ -126,4 +126,4 @@ TEST(Protocol, EmptyInputWaitsOnTheOpeningWindow)
     EXPECT_EQ(transcript(""), kOpening + "waiting frmCultSplash\n");
 }
 
-} // namespace
+}  // namespace

@@ -52,4 +52,4 @@ INSTANTIATE_TEST_SUITE_P(Roads, Script, testing::ValuesIn(scriptNames()), [](con
     return n;
 });
 
-} // namespace
+}  // namespace

@@ -66,8 +66,8 @@ TEST(ProsHelpWindow, ParagraphsFollowThePeriodWithStrictThresholds)
 {
     struct Case {
         std::int16_t intPubYear;
-        bool forms;      // lblVar: later than 1958
-        bool wordsPunct; // lblWord and lblPunct: later than 1995
+        bool forms;       // lblVar: later than 1958
+        bool wordsPunct;  // lblWord and lblPunct: later than 1995
     };
     // One window shown again and again: the order alternates so that a paragraph left over
     // from the last showing would show.
@@ -80,7 +80,7 @@ TEST(ProsHelpWindow, ParagraphsFollowThePeriodWithStrictThresholds)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.intPubYear);
         h.state().intPubYear = c.intPubYear;
-        h.state().intNav = 2; // not a question window: it leaves the navigation code alone
+        h.state().intNav = 2;  // not a question window: it leaves the navigation code alone
         EXPECT_EQ(h.show(win::frmProsHelp, {"click cmdCancel"}), shownAndHidden(win::frmProsHelp));
         EXPECT_EQ(visible(h, win::frmProsHelp, "lblVar"), c.forms);
         EXPECT_EQ(visible(h, win::frmProsHelp, "lblWord"), c.wordsPunct);
@@ -130,7 +130,7 @@ TEST(HelpWindows, CancelReactivatesTheQuestionWindowUnderneath)
                    "blnStatutory=0 blnFailed=0\n"
                    "hide frmCategory\n");
     EXPECT_EQ(h.state().intNav, 0);
-    EXPECT_EQ(h.state().intCategory, 3); // the selection made before the help survived it
+    EXPECT_EQ(h.state().intCategory, 3);  // the selection made before the help survived it
 
     // Back after closing the definitions still means Back.
     h.beforeLine = nullptr;
@@ -156,7 +156,7 @@ TEST(VerdictWindows, BackAndNewNameLeaveTheirNavigationCodes)
     for (const Case& c : cases) {
         SCOPED_TRACE(name(c.verdict) + " " + c.button);
         Harness h;
-        h.state() = sampleState(); // intNav 7: New name must leave the 0 of the Activate
+        h.state() = sampleState();  // intNav 7: New name must leave the 0 of the Activate
         EXPECT_EQ(h.show(c.verdict, {std::string("click ") + c.button}), shownAndHidden(c.verdict));
         EXPECT_FALSE(h.ended);
         EXPECT_EQ(h.host().depth(), 0u);
@@ -186,7 +186,7 @@ TEST(OpeningWindow, NextOnlyHides)
     h.state() = sampleState();
     EXPECT_EQ(h.show(win::frmCultSplash, {"click cmdNext"}), shownAndHidden(win::frmCultSplash));
     EXPECT_FALSE(h.ended);
-    expectSameState(h.state(), sampleState()); // no Activate handler: even intNav stays
+    expectSameState(h.state(), sampleState());  // no Activate handler: even intNav stays
     EXPECT_EQ(h.window(win::frmCultSplash).tag(), "");
 }
 
@@ -214,7 +214,7 @@ TEST(VerdictWindows, ArticleBoxShowsTheReferenceAtEveryShowing)
                       std::string::npos)
                 << out;
             EXPECT_EQ(text(h, v.id, "txtArticle"), " typed by hand ");
-            EXPECT_EQ(h.state().strArticle, article); // the box is never read back
+            EXPECT_EQ(h.state().strArticle, article);  // the box is never read back
         }
     }
 }
@@ -251,5 +251,5 @@ TEST(VerdictWindows, UnestablishedShowsTheTradeDesignationNoteOnlyForCategory4)
     }
 }
 
-} // namespace
-} // namespace nw
+}  // namespace
+}  // namespace nw

@@ -130,7 +130,7 @@ std::string jsonInt(const std::optional<int>& v) { return v ? std::to_string(*v)
 
 bool hasValue(ControlKind k) { return k == ControlKind::Option || k == ControlKind::Check; }
 
-} // namespace
+}  // namespace
 
 std::string quoted(std::string_view text)
 {
@@ -352,4 +352,4 @@ bool ScriptedBackend::execute(Window& w, const std::string& line)
     return true;
 }
 
-} // namespace nw::ui
+}  // namespace nw::ui

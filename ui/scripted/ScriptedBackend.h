@@ -20,7 +20,7 @@ namespace nw::ui {
 struct ProgramEnded {};
 
 class ScriptedBackend : public Backend {
-  public:
+public:
     // Gives the next input line, or nothing at the end of input.
     using LineSource = std::function<std::optional<std::string>()>;
 
@@ -44,7 +44,7 @@ class ScriptedBackend : public Backend {
     // Carries out one command line on the active window; true when it was a user action.
     bool execute(Window& active, const std::string& line);
 
-  private:
+private:
     void print(const std::string& line);
     void refuse(const std::string& reason);
 
@@ -59,4 +59,4 @@ std::string quoted(std::string_view text);
 std::string stateLine(const FlowState& s);
 std::string definitionsJson(std::span<const WindowDef* const> windows);
 
-} // namespace nw::ui
+}  // namespace nw::ui

@@ -36,4 +36,4 @@ std::string transcript(std::string_view script)
     return out.str();
 }
 
-} // namespace nw
+}  // namespace nw

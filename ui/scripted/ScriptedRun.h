@@ -16,4 +16,4 @@ void runScripted(const ui::ScriptedBackend::LineSource& source, std::ostream& ou
 // The transcript of a whole script, for tests.
 std::string transcript(std::string_view script);
 
-} // namespace nw
+}  // namespace nw
