@@ -1,18 +1,24 @@
-// Namewise, on the scripted host: commands from the terminal, events to the terminal.
+// Namewise: the windows on the desktop, run by the question flow.
 
-#include "ui/scripted/ScriptedRun.h"
+#include "flow/Program.h"
+#include "flow/mdlMain.h"
+#include "screens/Windows.h"
+#include "ui/ScreenHost.h"
+#include "ui/qt/QtBackend.h"
 
-#include <iostream>
+#include <QApplication>
 
-int main()
+int main(int, char** argv)
 {
-    nw::runScripted(
-        []() -> std::optional<std::string> {
-            std::string line;
-            if (!std::getline(std::cin, line))
-                return std::nullopt;
-            return line;
-        },
-        std::cout);
+    // The program takes no arguments, so none is handed on to Qt either.
+    static int qtArgc = 1;
+    static char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
+
+    nw::ui::QtBackend backend;
+    nw::ui::ScreenHost host(backend, nw::allWindows());
+    backend.attach(host);
+    nw::Program program(host);
+    nw::flow::Main(program);
     return 0;
 }

@@ -1,0 +1,431 @@
+#include "ui/qt/Controls.h"
+
+#include "ui/qt/Fonts.h"
+#include "ui/qt/Painting.h"
+#include "ui/qt/Surface.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QShortcutEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+
+namespace nw::ui::qt {
+
+namespace {
+
+QString qs(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+constexpr Rgb kTextColour = 0x000000;
+constexpr Rgb kWindowColour = 0xFFFFFF;
+constexpr int kChoiceTextLeft = 16;
+
+// The system's face colour: the toolkit's light grey for buttons.
+QColor faceColour(const QWidget& w)
+{
+    return w.palette().color(QPalette::Active, QPalette::Button);
+}
+
+QColor greyText(const QWidget& w) { return w.palette().color(QPalette::Disabled, QPalette::Text); }
+
+bool isEnter(const QKeyEvent& e) { return e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter; }
+
+bool plainKey(const QKeyEvent& e)
+{
+    return (e.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// Arrow keys: -1 back, 1 forward, 0 none.
+int arrow(const QKeyEvent& e)
+{
+    if (!plainKey(e))
+        return 0;
+    switch (e.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        return -1;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// Option buttons and check boxes: the whole rectangle filled, the indicator at the left and the
+// caption beside it, centred in the control's height.
+void paintChoice(QAbstractButton& self, QPainter& p, QStyleOptionButton& opt,
+                 QStyle::PrimitiveElement indicator, QStyle::PixelMetric widthMetric,
+                 QStyle::PixelMetric heightMetric, const QColor& back, const QColor& fore,
+                 const TextFont& font, std::string_view caption)
+{
+    p.fillRect(self.rect(), back);
+    const int iw = self.style()->pixelMetric(widthMetric, &opt, &self);
+    const int ih = self.style()->pixelMetric(heightMetric, &opt, &self);
+    opt.rect = QRect(0, (self.height() - ih) / 2, iw, ih);
+    opt.state &= ~QStyle::State_HasFocus;
+    opt.text.clear();
+    self.style()->drawPrimitive(indicator, &opt, &p, &self);
+
+    // The caption starts where the captions were measured for: 16 pixels in.
+    const int left = std::max(kChoiceTextLeft, iw + 2);
+    const QRect box(left, 0, self.width() - left, self.height());
+    p.setPen(self.isEnabled() ? fore : greyText(self));
+    const QRect used = drawCaption(p, font, box, caption, Align::Start, Align::Centre);
+    if (self.hasFocus() && !used.isEmpty())
+        drawFocusRect(p, used.adjusted(-1, 0, 1, 0).intersected(self.rect()), fore);
+}
+
+}  // namespace
+
+// ControlView
+
+const ControlDef& ControlView::def() const { return surface_.window().def(ctl_); }
+
+const ControlState& ControlView::state() const { return surface_.window().state(ctl_); }
+
+const Face& ControlView::face() const
+{
+    return surface_.fonts().face(def().font, surface_.window().def().font);
+}
+
+QColor ControlView::back(const QColor& standard) const
+{
+    return def().backColor ? toColor(*def().backColor) : standard;
+}
+
+QColor ControlView::fore() const { return toColor(def().foreColor.value_or(kTextColour)); }
+
+void ControlView::syncCommon(QWidget& self) const
+{
+    self.setEnabled(state().enabled);
+    // A control never hidden is left to follow its window.
+    if (!state().visible)
+        self.hide();
+    else if (self.testAttribute(Qt::WA_WState_ExplicitShowHide))
+        self.show();
+}
+
+// Button
+
+Button::Button(Surface& surface, Ctl ctl, QWidget* parent)
+    : QPushButton(parent), ControlView(surface, ctl)
+{
+    setAutoDefault(false);
+    setDefault(false);
+    setFont(face().font);
+    connect(this, &QAbstractButton::clicked, this, [this] { surface_.click(ctl_); });
+}
+
+void Button::sync()
+{
+    // The caption keeps its "&" so that the access key is known to assistive technology; the
+    // shortcut it registers is taken over in event().
+    const QString text = qs(state().text);
+    if (this->text() != text)
+        setText(text);
+    syncCommon(*this);
+    update();
+}
+
+bool Button::event(QEvent* e)
+{
+    if (e->type() == QEvent::Shortcut) {
+        // Stock Qt animates a press and clicks some 100 ms later; a user who types ahead must
+        // find the click done at once.
+        const auto* se = static_cast<QShortcutEvent*>(e);
+        if (!isEnabled())
+            return true;
+        setFocus(Qt::ShortcutFocusReason);
+        if (!se->isAmbiguous())
+            click();
+        return true;
+    }
+    return QPushButton::event(e);
+}
+
+void Button::keyPressEvent(QKeyEvent* e)
+{
+    if (isEnter(*e) && plainKey(*e)) {
+        if (!e->isAutoRepeat())
+            click();
+        return;
+    }
+    if (const int a = arrow(*e)) {
+        surface_.moveFocus(a > 0);
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
+void Button::focusInEvent(QFocusEvent* e)
+{
+    surface_.focused(ctl_);
+    QPushButton::focusInEvent(e);
+}
+
+void Button::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    opt.icon = QIcon();
+    opt.features &= ~(QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton);
+    opt.state &= ~QStyle::State_HasFocus;
+    style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
+
+    const AccessCaption caption = accessCaption(state().text);
+    const QColor text =
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+    p.setPen(text);
+    // The caption may use all of the face inside the bevel; a pressed button shows it moved.
+    const int shift = isDown() ? 1 : 0;
+    drawCaption(p, face().text, rect().adjusted(2 + shift, 2 + shift, -2 + shift, -2 + shift),
+                caption.text, Align::Centre, Align::Centre, caption.letter);
+    if (hasFocus())
+        drawFocusRect(p, rect().adjusted(3, 3, -4, -4), text);
+}
+
+// Label
+
+Label::Label(Surface& surface, Ctl ctl, QWidget* parent) : QLabel(parent), ControlView(surface, ctl)
+{
+    setTextFormat(Qt::PlainText);
+    setFont(face().font);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Label::sync()
+{
+    const QString text = qs(state().text);
+    if (this->text() != text)
+        setText(text);
+    syncCommon(*this);
+    update();
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (def().backStyle != 0)
+        p.fillRect(rect(), back(faceColour(*this)));
+    p.setPen(fore());
+    drawCaption(p, face().text, rect(), state().text, Align::Start, Align::Start);
+}
+
+// Frame
+
+Frame::Frame(Surface& surface, Ctl ctl, QWidget* parent)
+    : QGroupBox(parent), ControlView(surface, ctl)
+{
+    setFont(face().font);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Frame::sync()
+{
+    const QString title = qs(literalAmpersands(state().text));
+    if (this->title() != title)
+        setTitle(title);
+    syncCommon(*this);
+    update();
+}
+
+void Frame::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QColor fill = back(faceColour(*this));
+    p.fillRect(rect(), fill);
+
+    // The etched border: a shadow line with a light line beside it, its top through the middle
+    // of the caption's first line.
+    const int top = static_cast<int>(face().text.lineHeight() / 2);
+    const QColor shadow = palette().color(QPalette::Active, QPalette::Dark);
+    const QColor light = palette().color(QPalette::Active, QPalette::Light);
+    drawBorder(p, QRect(1, top + 1, width() - 1, height() - top - 1), light);
+    drawBorder(p, QRect(0, top, width() - 1, height() - top - 1), shadow);
+
+    const std::string& caption = state().text;
+    if (caption.empty())
+        return;
+    const QRect box(8, 0, width() - 16, height());
+    const QRect used = captionBounds(face().text, box, caption, Align::Start, Align::Start);
+    p.fillRect(used.adjusted(-2, 0, 2, 0), fill);
+    p.setPen(isEnabled() ? fore() : greyText(*this));
+    drawCaption(p, face().text, box, caption, Align::Start, Align::Start);
+}
+
+// Option
+
+Option::Option(Surface& surface, Ctl ctl, QWidget* parent)
+    : QRadioButton(parent), ControlView(surface, ctl)
+{
+    // The window model keeps one option of a container selected; the widget only mirrors it.
+    setAutoExclusive(false);
+    setFont(face().font);
+}
+
+void Option::sync()
+{
+    const QString text = qs(literalAmpersands(state().text));
+    if (this->text() != text)
+        setText(text);
+    const bool on = state().value == kSelected;
+    if (isChecked() != on)
+        setChecked(on);
+    syncCommon(*this);
+    update();
+}
+
+bool Option::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+void Option::nextCheckState() { surface_.userSetValue(ctl_, kSelected); }
+
+void Option::keyPressEvent(QKeyEvent* e)
+{
+    if (const int a = arrow(*e)) {
+        surface_.moveSelection(ctl_, a > 0);
+        return;
+    }
+    QRadioButton::keyPressEvent(e);
+}
+
+void Option::focusInEvent(QFocusEvent* e)
+{
+    surface_.focused(ctl_);
+    QRadioButton::focusInEvent(e);
+}
+
+void Option::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    paintChoice(*this, p, opt, QStyle::PE_IndicatorRadioButton, QStyle::PM_ExclusiveIndicatorWidth,
+                QStyle::PM_ExclusiveIndicatorHeight, back(faceColour(*this)), fore(), face().text,
+                state().text);
+}
+
+// Check
+
+Check::Check(Surface& surface, Ctl ctl, QWidget* parent)
+    : QCheckBox(parent), ControlView(surface, ctl)
+{
+    setFont(face().font);
+}
+
+void Check::sync()
+{
+    const QString text = qs(literalAmpersands(state().text));
+    if (this->text() != text)
+        setText(text);
+    const bool on = state().value == kTicked;
+    if (isChecked() != on)
+        setChecked(on);
+    syncCommon(*this);
+    update();
+}
+
+bool Check::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+void Check::nextCheckState()
+{
+    surface_.userSetValue(ctl_, state().value == kTicked ? kUnticked : kTicked);
+}
+
+void Check::keyPressEvent(QKeyEvent* e)
+{
+    if (const int a = arrow(*e)) {
+        surface_.moveFocus(a > 0);
+        return;
+    }
+    QCheckBox::keyPressEvent(e);
+}
+
+void Check::focusInEvent(QFocusEvent* e)
+{
+    surface_.focused(ctl_);
+    QCheckBox::focusInEvent(e);
+}
+
+void Check::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    paintChoice(*this, p, opt, QStyle::PE_IndicatorCheckBox, QStyle::PM_IndicatorWidth,
+                QStyle::PM_IndicatorHeight, back(faceColour(*this)), fore(), face().text,
+                state().text);
+}
+
+// Shape
+
+Shape::Shape(Surface& surface, Ctl ctl, QWidget* parent)
+    : QWidget(parent), ControlView(surface, ctl)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Shape::sync()
+{
+    syncCommon(*this);
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), back(toColor(kWindowColour)));
+    drawBorder(p, rect(), toColor(def().borderColor.value_or(kTextColour)));
+}
+
+// TextBox
+
+TextBox::TextBox(Surface& surface, Ctl ctl, QWidget* parent)
+    : QLineEdit(parent), ControlView(surface, ctl)
+{
+    setFrame(false);
+    setFont(face().font);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, back(toColor(kWindowColour)));
+    pal.setColor(QPalette::Text, fore());
+    setPalette(pal);
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const QByteArray utf8 = text.toUtf8();
+        surface_.userSetText(
+            ctl_, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    });
+}
+
+void TextBox::sync()
+{
+    const QString text = qs(state().text);
+    if (this->text() != text)
+        setText(text);
+    syncCommon(*this);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e)
+{
+    // Alt with a letter is an access key or nothing, never typing.
+    if (e->modifiers() & Qt::AltModifier) {
+        e->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TextBox::focusInEvent(QFocusEvent* e)
+{
+    surface_.focused(ctl_);
+    QLineEdit::focusInEvent(e);
+}
+
+}  // namespace nw::ui::qt

@@ -1,0 +1,157 @@
+#include "ui/qt/Fonts.h"
+
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QPointF>
+#include <QScreen>
+#include <QString>
+
+#include <cmath>
+
+namespace nw::ui::qt {
+
+namespace {
+
+struct FaceMap {
+    std::string_view face;
+    const char* family;
+};
+
+// "Arial" has a metric-compatible stand-in, so the runs of spaces in the captions break where
+// they were meant to.
+constexpr FaceMap kFaces[] = {
+    {"Arial", "Liberation Sans"},
+    {"System", "DejaVu Sans"},
+    {"Bookman Old Style", "URW Bookman"},
+};
+
+// The toolkit's default dialog font: a plain sans-serif of 8.25 points.
+constexpr FontDef kDialogFont{"", 8.25, 400};
+constexpr const char* kDialogFamily = "Liberation Sans";
+
+// 20 twips to a point; 15 twips to a logical pixel, 12 to a pixel of the layout.
+constexpr double kPixelsPerPoint = 20.0 / 15.0;
+constexpr double kLayoutPixelsPerPoint = 20.0 / 12.0;
+constexpr double kLayoutScale = 12.0 / 15.0;
+// The stand-in faces run about two per cent wider at these sizes than the faces the captions were
+// laid out with: at their own widths "Does its publication precede the starting date of 1753" no
+// longer fits its one-line label. Two per cent narrower, every caption that was meant to fit on
+// its lines fits, and every run of spaces still pushes its words onto the next line.
+constexpr double kStandInWidth = 0.98;
+
+QFont makeFont(const FontDef& def)
+{
+    const char* family = kDialogFamily;
+    for (const FaceMap& m : kFaces)
+        if (m.face == def.face)
+            family = m.family;
+    QFont f(QString::fromLatin1(family));
+    // A point is 4/3 of a logical pixel whatever the screen's logical dots per inch.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi =
+        screen && screen->logicalDotsPerInchY() > 0 ? screen->logicalDotsPerInchY() : 96.0;
+    f.setPointSizeF(def.size * 96.0 / dpi);
+    f.setWeight(static_cast<QFont::Weight>(def.weight));
+    f.setItalic(false);
+    f.setUnderline(false);
+    f.setStrikeOut(false);
+    // The captions were laid out with unkerned text.
+    f.setKerning(false);
+    return f;
+}
+
+bool same(const FontDef& a, const FontDef& b)
+{
+    return a.face == b.face && a.size == b.size && a.weight == b.weight;
+}
+
+// The next code point of UTF-8 text; malformed bytes stand for themselves.
+char32_t nextCodePoint(std::string_view s, std::size_t& i)
+{
+    const auto c = static_cast<unsigned char>(s[i++]);
+    if (c < 0x80)
+        return c;
+    const int n = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 0;
+    char32_t cp = n == 1 ? c & 0x1F : n == 2 ? c & 0x0F : c & 0x07;
+    for (int k = 0; k < n && i < s.size(); ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    return n == 0 ? c : cp;
+}
+
+}  // namespace
+
+TextFont::TextFont(const QFont& font, double points)
+    : draw_(QRawFont::fromFont(font)), measure_(draw_)
+{
+    draw_.setPixelSize(points * kPixelsPerPoint);
+    measure_.setPixelSize(std::round(points * kLayoutPixelsPerPoint));
+    // Lines are spaced by the font at its own size; only the widths are the layout's.
+    ascent_ = draw_.ascent();
+    lineHeight_ = draw_.ascent() + draw_.descent();
+    ascii_.fill(-1);
+}
+
+double TextFont::advanceOf(char32_t c) const
+{
+    if (c < ascii_.size() && ascii_[c] >= 0)
+        return ascii_[c];
+    const char32_t one[] = {c};
+    const QString s = QString::fromUcs4(one, 1);
+    double w = 0;
+    for (const QPointF& a : measure_.advancesForGlyphIndexes(measure_.glyphIndexesForString(s)))
+        w += std::round(a.x());
+    w *= kLayoutScale * kStandInWidth;
+    if (c < ascii_.size())
+        ascii_[c] = w;
+    return w;
+}
+
+double TextFont::advance(std::string_view text) const
+{
+    double w = 0;
+    for (std::size_t i = 0; i < text.size();)
+        w += advanceOf(nextCodePoint(text, i));
+    return w;
+}
+
+QGlyphRun TextFont::run(std::string_view text, const QPointF& origin) const
+{
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    QPointF at = origin;
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t one[] = {nextCodePoint(text, i)};
+        for (quint32 g : draw_.glyphIndexesForString(QString::fromUcs4(one, 1))) {
+            glyphs.push_back(g);
+            positions.push_back(at);
+        }
+        at.rx() += advanceOf(one[0]);
+    }
+    QGlyphRun r;
+    r.setRawFont(draw_);
+    r.setGlyphIndexes(glyphs);
+    r.setPositions(positions);
+    return r;
+}
+
+const Face& FontBook::face(const FontDef& def)
+{
+    for (const Entry& e : faces_)
+        if (same(e.def, def))
+            return e.face;
+    QFont font = makeFont(def);
+    TextFont text(font, def.size);
+    faces_.push_back(Entry{def, Face{std::move(font), std::move(text)}});
+    return faces_.back().face;
+}
+
+const Face& FontBook::face(const std::optional<FontDef>& own, const std::optional<FontDef>& window)
+{
+    if (own)
+        return face(*own);
+    if (window)
+        return face(*window);
+    return face(kDialogFont);
+}
+
+}  // namespace nw::ui::qt

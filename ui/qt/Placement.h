@@ -1,0 +1,31 @@
+#pragma once
+
+// Where a window goes on its first showing, and twips to logical pixels (15 twips a pixel).
+
+#include "ui/WindowDef.h"
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+
+#include <cmath>
+#include <optional>
+
+namespace nw::ui::qt {
+
+inline int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+// A control's rectangle in its container, with its edges rounded so that neighbours meet.
+inline QRect pxRect(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(left + width) - px(left), px(top + height) - px(top));
+}
+
+// The top-left corner of the client area at a window's first showing: centred on the usable
+// part of the screen, or at the stored client position (from the screen's corner) moved just
+// enough to lie on the usable part; nothing for the system's default place. `frame` is the
+// window frame around the client area, as far as it is known.
+std::optional<QPoint> firstPosition(const WindowDef& def, const QRect& screen, const QRect& usable,
+                                    const QMargins& frame);
+
+}  // namespace nw::ui::qt

@@ -1,0 +1,53 @@
+#pragma once
+
+// The Qt 6 Widgets backend of the screen host. It presents and conceals windows, runs one nested
+// event loop per modal display, hands the user's clicks, selections, ticks and typing to the host
+// at once, and mirrors the program's changes to the window model. Activate is raised by the
+// host, never by the toolkit's own activation. Needs a QApplication; the first backend sets
+// the application's style and palette.
+
+#include "ui/Backend.h"
+
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace nw::ui {
+
+namespace qt {
+class FontBook;
+class Surface;
+}  // namespace qt
+
+class QtBackend : public Backend {
+public:
+    QtBackend();
+    ~QtBackend() override;
+    QtBackend(const QtBackend&) = delete;
+    QtBackend& operator=(const QtBackend&) = delete;
+
+    void attach(ScreenHost& host);
+
+    void present(Window& w, bool first) override;
+    void activate(Window& w) override;
+    void conceal(Window& w) override;
+    void pump(Window& w) override;
+    [[noreturn]] void end() override;
+    void handlerDone() override;
+    void controlChanged(Window& w, Ctl c) override;
+
+    // The window's top-level widget; created at its first presentation, null before.
+    QWidget* widget(const Window& w) const;
+
+private:
+    qt::Surface& surface(Window& w);
+
+    ScreenHost* host_ = nullptr;
+    std::unique_ptr<qt::FontBook> fonts_;
+    std::vector<std::unique_ptr<qt::Surface>> surfaces_;
+    // The window manager's frame around a client area, once a shown window has told it.
+    int frameLeft_ = 0, frameTop_ = 0, frameRight_ = 0, frameBottom_ = 0;
+};
+
+}  // namespace nw::ui

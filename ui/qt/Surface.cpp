@@ -1,0 +1,269 @@
+#include "ui/qt/Surface.h"
+
+#include "ui/ScreenHost.h"
+#include "ui/qt/Controls.h"
+#include "ui/qt/Painting.h"
+#include "ui/qt/Placement.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace nw::ui::qt {
+
+namespace {
+
+bool front(ControlKind k) { return k != ControlKind::Label && k != ControlKind::Shape; }
+
+bool focusable(ControlKind k)
+{
+    return k == ControlKind::Button || k == ControlKind::Option || k == ControlKind::Check ||
+           k == ControlKind::TextBox;
+}
+
+}  // namespace
+
+Surface::Surface(ScreenHost& host, Window& window, FontBook& fonts)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), host_(host),
+      window_(window), fonts_(fonts)
+{
+    const WindowDef& def = window.def();
+    setObjectName(QString::fromUtf8(def.name.data(), static_cast<qsizetype>(def.name.size())));
+    setWindowTitle(
+        QString::fromUtf8(def.caption.data(), static_cast<qsizetype>(def.caption.size())));
+    setWindowModality(Qt::ApplicationModal);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    const QSize client(px(def.clientWidth), px(def.clientHeight));
+    if (def.borderStyle == 1)
+        setFixedSize(client);
+    else
+        resize(client);
+
+    widgets_.assign(window.controlCount(), nullptr);
+    views_.assign(window.controlCount(), nullptr);
+    build({}, this);
+    for (std::size_t i = 0; i < window.controlCount(); ++i) {
+        const ControlDef& c = def.controls[i];
+        if (c.focus != kNoFocus && focusable(c.kind) && widgets_[i])
+            order_.push_back(i);
+    }
+    std::stable_sort(order_.begin(), order_.end(), [&def](std::size_t a, std::size_t b) {
+        return def.controls[a].focus < def.controls[b].focus;
+    });
+    for (ControlView* v : views_)
+        if (v)
+            v->sync();
+}
+
+void Surface::build(std::string_view container, QWidget* parent)
+{
+    // A widget created later lies in front: the labels and rectangles of this container go
+    // first, then the other kinds; within each group, the last listed first.
+    const auto controls = window_.def().controls;
+    std::vector<std::size_t> mine;
+    for (std::size_t i = controls.size(); i-- > 0;)
+        if (controls[i].container == container && !front(controls[i].kind))
+            mine.push_back(i);
+    for (std::size_t i = controls.size(); i-- > 0;)
+        if (controls[i].container == container && front(controls[i].kind))
+            mine.push_back(i);
+
+    for (std::size_t i : mine) {
+        const ControlDef& c = controls[i];
+        const Ctl ctl{static_cast<int>(i)};
+        QWidget* w = nullptr;
+        ControlView* v = nullptr;
+        switch (c.kind) {
+        case ControlKind::Button: {
+            auto* b = new Button(*this, ctl, parent);
+            w = b, v = b;
+            break;
+        }
+        case ControlKind::Label: {
+            auto* l = new Label(*this, ctl, parent);
+            w = l, v = l;
+            break;
+        }
+        case ControlKind::Frame: {
+            auto* f = new Frame(*this, ctl, parent);
+            w = f, v = f;
+            break;
+        }
+        case ControlKind::Option: {
+            auto* o = new Option(*this, ctl, parent);
+            w = o, v = o;
+            break;
+        }
+        case ControlKind::Check: {
+            auto* k = new Check(*this, ctl, parent);
+            w = k, v = k;
+            break;
+        }
+        case ControlKind::Shape: {
+            auto* s = new Shape(*this, ctl, parent);
+            w = s, v = s;
+            break;
+        }
+        case ControlKind::TextBox: {
+            auto* t = new TextBox(*this, ctl, parent);
+            w = t, v = t;
+            break;
+        }
+        }
+        w->setObjectName(QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size())));
+        w->setGeometry(pxRect(c.left, c.top, c.width, c.height));
+        if (c.focus == kNoFocus || !focusable(c.kind))
+            w->setFocusPolicy(Qt::NoFocus);
+        widgets_[i] = w;
+        views_[i] = v;
+        if (c.kind == ControlKind::Frame && !c.name.empty())
+            build(c.name, w);
+    }
+}
+
+QWidget* Surface::control(Ctl c) const { return widgets_.at(static_cast<std::size_t>(c.index)); }
+
+void Surface::sync(Ctl c)
+{
+    if (ControlView* v = views_.at(static_cast<std::size_t>(c.index)))
+        v->sync();
+}
+
+bool Surface::accepting() const { return host_.active() == &window_ && window_.visible(); }
+
+void Surface::click(Ctl c)
+{
+    if (accepting())
+        host_.click(window_, c);
+}
+
+void Surface::userSetValue(Ctl c, int value)
+{
+    if (accepting())
+        host_.userSetValue(window_, c, value);
+}
+
+void Surface::userSetText(Ctl c, std::string_view text)
+{
+    if (accepting())
+        host_.userSetText(window_, c, text);
+    else
+        sync(c);
+}
+
+void Surface::focused(Ctl c) { window_.focus = c.index; }
+
+int Surface::controlOf(const QWidget* w) const
+{
+    for (std::size_t i = 0; i < widgets_.size(); ++i)
+        if (widgets_[i] && widgets_[i] == w)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool Surface::canFocus(std::size_t i) const
+{
+    const QWidget* w = widgets_[i];
+    return w && w->isEnabled() && w->isVisibleTo(this) && w->focusPolicy() != Qt::NoFocus;
+}
+
+bool Surface::isStop(std::size_t i) const
+{
+    if (!canFocus(i))
+        return false;
+    const auto controls = window_.def().controls;
+    const ControlDef& c = controls[i];
+    if (c.kind != ControlKind::Option)
+        return true;
+    if (window_.selected(Ctl{static_cast<int>(i)}))
+        return true;
+    // A group with nothing selected is entered at its first button.
+    for (std::size_t j : order_) {
+        const ControlDef& o = controls[j];
+        if (o.kind != ControlKind::Option || o.container != c.container || !canFocus(j))
+            continue;
+        if (window_.selected(Ctl{static_cast<int>(j)}))
+            return false;
+    }
+    for (std::size_t j : order_) {
+        const ControlDef& o = controls[j];
+        if (o.kind == ControlKind::Option && o.container == c.container && canFocus(j))
+            return j == i;
+    }
+    return false;
+}
+
+void Surface::placeFocus()
+{
+    const auto at = static_cast<std::size_t>(window_.focus);
+    if (window_.focus >= 0 && at < widgets_.size() && canFocus(at)) {
+        widgets_[at]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (std::size_t i : order_)
+        if (canFocus(i)) {
+            window_.focus = static_cast<int>(i);
+            widgets_[i]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+
+bool Surface::moveFocus(bool forward)
+{
+    const std::size_t n = order_.size();
+    if (n == 0)
+        return true;
+    const int current = controlOf(focusWidget());
+    std::size_t pos = n;
+    for (std::size_t k = 0; k < n; ++k)
+        if (static_cast<int>(order_[k]) == current)
+            pos = k;
+    for (std::size_t step = 1; step <= n; ++step) {
+        std::size_t k;
+        if (pos == n)
+            k = forward ? step - 1 : n - step;
+        else
+            k = forward ? (pos + step) % n : (pos + n - step % n) % n;
+        if (isStop(order_[k])) {
+            widgets_[order_[k]]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
+}
+
+void Surface::moveSelection(Ctl from, bool forward)
+{
+    const auto controls = window_.def().controls;
+    const std::string_view group = controls[static_cast<std::size_t>(from.index)].container;
+    std::vector<std::size_t> members;
+    for (std::size_t i : order_)
+        if (controls[i].kind == ControlKind::Option && controls[i].container == group &&
+            (canFocus(i) || static_cast<int>(i) == from.index))
+            members.push_back(i);
+    const auto it = std::find(members.begin(), members.end(), static_cast<std::size_t>(from.index));
+    if (members.size() < 2 || it == members.end())
+        return;
+    const std::size_t n = members.size();
+    const auto pos = static_cast<std::size_t>(it - members.begin());
+    const std::size_t next = members[forward ? (pos + 1) % n : (pos + n - 1) % n];
+    widgets_[next]->setFocus(Qt::OtherFocusReason);
+    userSetValue(Ctl{static_cast<int>(next)}, kSelected);
+}
+
+void Surface::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), toColor(window_.def().backColor));
+}
+
+void Surface::closeEvent(QCloseEvent* e)
+{
+    // Every window is left through its own buttons; the flow knows no other way out.
+    e->ignore();
+}
+
+bool Surface::focusNextPrevChild(bool next) { return moveFocus(next); }
+
+}  // namespace nw::ui::qt

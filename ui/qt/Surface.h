@@ -1,0 +1,71 @@
+#pragma once
+
+// The top-level widget of one live window: its client area, its controls in their stacking
+// order, keyboard focus by the window's focus order, and the user's input handed to the host.
+
+#include "ui/Window.h"
+
+#include <QWidget>
+
+#include <string_view>
+#include <vector>
+
+class QEventLoop;
+
+namespace nw::ui {
+class ScreenHost;
+}
+
+namespace nw::ui::qt {
+
+class ControlView;
+class FontBook;
+
+class Surface final : public QWidget {
+public:
+    Surface(ScreenHost& host, Window& window, FontBook& fonts);
+
+    Window& window() const { return window_; }
+    FontBook& fonts() const { return fonts_; }
+    // The widget of a control.
+    QWidget* control(Ctl c) const;
+    void sync(Ctl c);
+
+    // The user's input, handed to the host at once. Input reaches only the innermost display.
+    void click(Ctl c);
+    void userSetValue(Ctl c, int value);
+    void userSetText(Ctl c, std::string_view text);
+    void focused(Ctl c);
+
+    // The first enabled control of the focus order at the first showing, afterwards the control
+    // that last had the focus.
+    void placeFocus();
+    // Tab order: Shift+Tab and the arrow keys of buttons and check boxes go back or forward.
+    bool moveFocus(bool forward);
+    // The arrow keys in an option group move the selection, wrapping round.
+    void moveSelection(Ctl from, bool forward);
+
+    // The nested event loop of the window's modal display while it waits for input.
+    QEventLoop* loop = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void build(std::string_view container, QWidget* parent);
+    bool accepting() const;
+    bool canFocus(std::size_t i) const;
+    bool isStop(std::size_t i) const;
+    int controlOf(const QWidget* w) const;
+
+    ScreenHost& host_;
+    Window& window_;
+    FontBook& fonts_;
+    std::vector<QWidget*> widgets_;    // by control index
+    std::vector<ControlView*> views_;  // by control index
+    std::vector<std::size_t> order_;   // control indexes in focus order
+};
+
+}  // namespace nw::ui::qt
