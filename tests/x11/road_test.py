@@ -1,0 +1,127 @@
+#!/usr/bin/python3
+"""Walks the typical cultivar road of the real program on a real X server (Xvfb), with
+keyboard input sent by xdotool, and checks each window by its title as it appears.
+
+usage: road_test.py NAMEWISE XWATCH
+"""
+
+import os
+import queue
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+TIMEOUT = 15.0
+
+
+class Lines:
+    """The lines a process prints, read on a thread so that waiting can time out."""
+
+    def __init__(self, stream):
+        self.q = queue.Queue()
+        self.seen = []
+        threading.Thread(target=self._read, args=(stream,), daemon=True).start()
+
+    def _read(self, stream):
+        for line in stream:
+            self.q.put(line.rstrip("\n"))
+        self.q.put(None)
+
+    def expect(self, prefix):
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise AssertionError(f"no '{prefix}' within {TIMEOUT}s; seen: {self.seen[-6:]}")
+            try:
+                line = self.q.get(timeout=left)
+            except queue.Empty:
+                continue
+            if line is None:
+                raise AssertionError(f"stream ended waiting for '{prefix}'; seen: {self.seen[-6:]}")
+            self.seen.append(line)
+            if line.startswith(prefix):
+                return line
+
+
+def start_xvfb(tmp):
+    r, w = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=tmp)
+    os.close(w)
+    with os.fdopen(r) as f:
+        number = f.readline().strip()
+    if not number:
+        raise RuntimeError("Xvfb did not start")
+    return xvfb, ":" + number
+
+
+def main():
+    namewise, xwatch = sys.argv[1], sys.argv[2]
+    with tempfile.TemporaryDirectory() as tmp:
+        xvfb, display = start_xvfb(tmp)
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "DISPLAY": display, "HOME": tmp,
+               "XDG_RUNTIME_DIR": tmp, "XDG_CONFIG_HOME": tmp, "XDG_CACHE_HOME": tmp,
+               "LANG": "C.UTF-8"}
+        watcher = subprocess.Popen([xwatch], env=env, stdout=subprocess.PIPE, text=True)
+        events = Lines(watcher.stdout)
+        app = None
+        try:
+            events.expect("ready")
+            app = subprocess.Popen([namewise], env=env, stdout=subprocess.DEVNULL)
+
+            def key(*keys):
+                subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=env, check=True)
+
+            # (keys to press, title of the window they lead to)
+            road = [
+                ((), "Namewise Version 5"),
+                (("Return",), "frmCategory"),            # Next has the focus
+                (("alt+n",), "frmPubDate"),              # Cultivar, selected at first
+                (("Tab", "Tab", "Down", "Down", "Down", "alt+n"), "frmConserve"),  # 1973-1995
+                (("alt+n",), "frmStartDate"),            # None of these
+                (("Return",), "frmBotCorrect"),          # No has the focus
+                (("Return",), "frmLatin"),               # Next
+                (("Return",), "frmStyle"),               # No: a modern epithet
+                (("alt+n",), "frmProscribed"),           # words
+                (("alt+n",), "frmConfuse"),              # nothing proscribed
+                (("alt+n",), "frmPub"),                  # not confusing
+                (("alt+n",), "frmDescription"),          # all three boxes ticked
+                (("alt+y",), "frmNameAgreed"),
+                (("alt+n",), "frmHomo"),                 # all four boxes ticked
+                (("alt+n",), "frmPreviousCode"),
+                (("alt+n",), "frmPriority"),
+                (("alt+y",), "frmAccepted"),
+            ]
+            for keys, title in road:
+                if keys:
+                    key(*keys)
+                line = events.expect("map ")
+                shown = line[len("map "):].rsplit(" ", 4)[0]
+                if shown != title:
+                    raise AssertionError(f"after {keys} the window '{shown}' appeared, not '{title}'")
+                print(f"ok {title}")
+            key("Return")  # Exit has the focus on the accepted verdict
+            rc = app.wait(timeout=TIMEOUT)
+            if rc != 0:
+                raise AssertionError(f"namewise exited with {rc}")
+            print("ok exit")
+        finally:
+            if app and app.poll() is None:
+                app.kill()
+                app.wait()
+            watcher.kill()
+            watcher.wait()
+            xvfb.terminate()
+            xvfb.wait()
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except AssertionError as e:
+        print(f"FAIL: {e}")
+        sys.exit(1)
