@@ -13,8 +13,7 @@ void questionBack(Program& p, ui::Window& self)
 void failWith(Program& p, ui::Window& self, std::string_view tag, win::Id verdict)
 {
     self.setTag(tag);
-    p.host.hide(self);
-    p.host.show(verdict);
+    showVerdict(p, self, verdict);
 }
 
 void showVerdict(Program& p, ui::Window& self, win::Id verdict)
