@@ -14,6 +14,10 @@ int main(int, char** argv)
     static int qtArgc = 1;
     static char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
+    // The window class and application id by which the desktop matches the windows to the
+    // program's menu entry.
+    QApplication::setApplicationName(QStringLiteral("org.namewise.Namewise"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.namewise.Namewise"));
 
     nw::ui::QtBackend backend;
     nw::ui::ScreenHost host(backend, nw::allWindows());

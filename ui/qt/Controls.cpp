@@ -266,8 +266,8 @@ void Frame::paintEvent(QPaintEvent*)
 Option::Option(Surface& surface, Ctl ctl, QWidget* parent)
     : QRadioButton(parent), ControlView(surface, ctl)
 {
-    // The window model keeps one option of a container selected; the widget only mirrors it.
-    setAutoExclusive(false);
+    // Exclusive, as assistive technology reads a radio button; the window model decides which
+    // one is selected, and Qt's grouping by parent widget is the model's grouping by container.
     setFont(face().font);
 }
 
@@ -277,8 +277,12 @@ void Option::sync()
     if (this->text() != text)
         setText(text);
     const bool on = state().value == kSelected;
-    if (isChecked() != on)
+    if (isChecked() != on) {
+        // Qt does not clear the selected button of an exclusive group; the program may.
+        setAutoExclusive(on);
         setChecked(on);
+        setAutoExclusive(true);
+    }
     syncCommon(*this);
     update();
 }

@@ -1,0 +1,329 @@
+// Keys on the real windows: access keys click at once wherever the focus is, the first focus
+// follows the focus order and later showings keep the focus, Tab stops only on the selected
+// option of a group and the arrows move the selection, and Enter, Esc and close requests do
+// nothing where the windows have no use for them.
+
+#include "QtHost.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using nw::test::press;
+using nw::test::QtHost;
+namespace win = nw::win;
+
+nw::test::Step clickOn(QtHost& h, win::Id id, const char* button)
+{
+    return [&h, id, button] { QTest::mouseClick(h.control(id, button), Qt::LeftButton); };
+}
+
+TEST(AccessKeys, ClickAtOnceWhereverTheFocusIs)
+{
+    QtHost h;
+    bool hiddenAtOnce = false;
+    QString article;
+    // Focus order of frmEstablished: cmdNewName, cmdExit, txtArticle, cmdBack.
+    h.show(
+        win::frmEstablished,
+        {
+            [] { press(Qt::Key_Tab); },
+            [] { press(Qt::Key_Tab); },
+            [&] {
+                ASSERT_EQ(h.focus(), "txtArticle");
+                press(Qt::Key_B, Qt::AltModifier);
+                hiddenAtOnce = !h.window(win::frmEstablished).visible();
+                article =
+                    static_cast<QLineEdit*>(h.control(win::frmEstablished, "txtArticle"))->text();
+            },
+        });
+    EXPECT_TRUE(hiddenAtOnce);
+    EXPECT_EQ(h.state().intNav, 1);  // Back on the established verdict
+    EXPECT_FALSE(article.contains(QLatin1Char('b'), Qt::CaseInsensitive)) << article.toStdString();
+}
+
+TEST(AccessKeys, OpenANestedDisplayAndReachOnlyTheInnermostWindow)
+{
+    QtHost h;
+    std::string inner;
+    h.show(win::frmCategory, {
+                                 [] { press(Qt::Key_D, Qt::AltModifier); },
+                                 [&] {
+                                     inner = h.host().active()->def().name;
+                                     // frmCategory has an Alt+B too; under the help window it is
+                                     // blocked.
+                                     press(Qt::Key_B, Qt::AltModifier);
+                                 },
+                                 [] { press(Qt::Key_C, Qt::AltModifier); },
+                                 [] { press(Qt::Key_B, Qt::AltModifier); },
+                             });
+    EXPECT_EQ(inner, "frmCatHelp");
+    EXPECT_EQ(h.state().intNav, 1);
+    const std::vector<std::string> expected = {
+        "show frmCategory", "activate frmCategory", "show frmCatHelp", "activate frmCatHelp",
+        "hide frmCatHelp",  "activate frmCategory", "hide frmCategory"};
+    EXPECT_EQ(h.events(), expected);
+}
+
+TEST(AccessKeys, CancelWithoutAnAmpersandHasNone)
+{
+    QtHost h;
+    bool stillShown = false;
+    h.show(win::frmOrthHelp, {
+                                 [&] {
+                                     press(Qt::Key_C, Qt::AltModifier);
+                                     stillShown = h.window(win::frmOrthHelp).visible();
+                                 },
+                                 [] { press(Qt::Key_Return); },
+                             });
+    EXPECT_TRUE(stillShown);
+    EXPECT_FALSE(h.window(win::frmOrthHelp).visible());
+}
+
+// End leaves no window and runs nothing after it: the process is gone with status 0 before the
+// line after the display is reached.
+struct EndCase {
+    const char* name;
+    win::Id window;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+const EndCase kEndCases[] = {
+    {"AltXOnAccepted", win::frmAccepted, Qt::Key_X, Qt::AltModifier},
+    {"AltEOnEstablished", win::frmEstablished, Qt::Key_E, Qt::AltModifier},
+    {"AltXOnUnestablished", win::frmUnestablished, Qt::Key_X, Qt::AltModifier},
+    {"EnterOnUnestablishedFirstShown", win::frmUnestablished, Qt::Key_Return, Qt::NoModifier},
+    {"AltXOnTheOpeningWindow", win::frmCultSplash, Qt::Key_X, Qt::AltModifier},
+};
+
+class Ends : public testing::TestWithParam<EndCase> {};
+
+TEST_P(Ends, TheProcessAtOnce)
+{
+    const EndCase& c = GetParam();
+    EXPECT_EXIT(
+        {
+            QtHost h;
+            h.show(c.window, {[&c] { press(c.key, c.modifiers); }});
+            std::_Exit(3);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Ends, testing::ValuesIn(kEndCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AccessKeys, EstablishedHasNoAltX)
+{
+    QtHost h;
+    bool stillShown = false;
+    h.show(win::frmEstablished, {
+                                    [&] {
+                                        press(Qt::Key_X, Qt::AltModifier);
+                                        stillShown = h.window(win::frmEstablished).visible();
+                                    },
+                                    [] { press(Qt::Key_B, Qt::AltModifier); },
+                                });
+    EXPECT_TRUE(stillShown);
+}
+
+struct FirstFocusCase {
+    win::Id window;
+    const char* focus;
+    const char* leaveBy;
+};
+
+const FirstFocusCase kFirstFocus[] = {
+    {win::frmCultSplash, "cmdNext", "cmdNext"},  {win::frmCategory, "optCat1", "cmdBack"},
+    {win::frmNameAgreed, "chkOrig", "cmdBack"},  {win::frmEstablished, "cmdNewName", "cmdBack"},
+    {win::frmProscribed, "cmdHelp", "cmdBack"},  {win::frmHomo, "cmdNo", "cmdBack"},
+    {win::frmCatHelp, "cmdCancel", "cmdCancel"},
+};
+
+class FirstFocus : public testing::TestWithParam<FirstFocusCase> {};
+
+TEST_P(FirstFocus, IsTheFirstEnabledControlOfTheFocusOrder)
+{
+    const FirstFocusCase& c = GetParam();
+    QtHost h;
+    std::string focus;
+    h.show(c.window, {[&] { focus = h.focus(); }, clickOn(h, c.window, c.leaveBy)});
+    EXPECT_EQ(focus, c.focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FirstFocus, testing::ValuesIn(kFirstFocus), [](const auto& info) {
+    return std::string(nw::allWindows()[static_cast<std::size_t>(info.param.window)]->name);
+});
+
+TEST(FirstFocus, EnterOnTheFirstShowingOfGrexParentsPressesBack)
+{
+    QtHost h;
+    h.state().intNav = 5;
+    h.show(win::frmGrexParents, {[] { press(Qt::Key_Return); }});
+    EXPECT_EQ(h.state().intNav, 1);
+    EXPECT_EQ(h.window(win::frmGrexParents).tag(), "");
+}
+
+TEST(Focus, LaterShowingsAndReactivationReturnToTheControlThatHadIt)
+{
+    QtHost h;
+    std::string afterHelp, secondShowing;
+    // Focus order of frmCategory: optCat1, cmdNext, cmdHelp, cmdBack.
+    h.show(win::frmCategory, {
+                                 [] { press(Qt::Key_Tab); }, [] { press(Qt::Key_Tab); },
+                                 [] { press(Qt::Key_Space); },   // Definitions
+                                 [] { press(Qt::Key_Return); },  // Cancel on the help window
+                                 [&] { afterHelp = h.focus(); }, [] { press(Qt::Key_Tab); },
+                                 [] { press(Qt::Key_Return); },  // Back
+                             });
+    h.show(win::frmCategory,
+           {[&] { secondShowing = h.focus(); }, clickOn(h, win::frmCategory, "cmdNext")});
+    EXPECT_EQ(afterHelp, "cmdHelp");
+    EXPECT_EQ(secondShowing, "cmdBack");
+}
+
+TEST(Focus, TabStopsOnlyAtTheSelectedOptionAndArrowsMoveTheSelection)
+{
+    QtHost h;
+    struct Move {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* focus;
+    };
+    // Focus order: optCat1, cmdNext, cmdHelp, cmdBack, optCat2 ... optCat6.
+    // clang-format off
+    const Move moves[] = {
+        {Qt::Key_Tab, Qt::NoModifier, "cmdNext"},
+        {Qt::Key_Tab, Qt::NoModifier, "cmdHelp"},
+        {Qt::Key_Tab, Qt::NoModifier, "cmdBack"},
+        {Qt::Key_Tab, Qt::NoModifier, "optCat1"},    // optCat2 to optCat6 are no stops
+        {Qt::Key_Backtab, Qt::ShiftModifier, "cmdBack"},
+        {Qt::Key_Tab, Qt::NoModifier, "optCat1"},
+        {Qt::Key_Down, Qt::NoModifier, "optCat2"},
+        {Qt::Key_Right, Qt::NoModifier, "optCat3"},
+        {Qt::Key_Up, Qt::NoModifier, "optCat2"},
+        {Qt::Key_Left, Qt::NoModifier, "optCat1"},
+        {Qt::Key_Up, Qt::NoModifier, "optCat6"},     // round to the last of the group
+        {Qt::Key_Tab, Qt::NoModifier, "cmdNext"},    // optCat1 is no longer a stop
+        {Qt::Key_Backtab, Qt::ShiftModifier, "optCat6"},
+    };
+    // clang-format on
+    std::vector<std::string> seen;
+    std::vector<nw::test::Step> steps;
+    for (const Move& m : moves)
+        steps.push_back([&h, &seen, m] {
+            press(m.key, m.modifiers);
+            seen.push_back(h.focus());
+        });
+    steps.push_back(clickOn(h, win::frmCategory, "cmdBack"));
+    h.show(win::frmCategory, steps);
+
+    ASSERT_EQ(seen.size(), std::size(moves));
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], moves[i].focus) << "after move " << i;
+    nw::ui::Window& w = h.window(win::frmCategory);
+    for (const char* name : {"optCat1", "optCat2", "optCat3", "optCat4", "optCat5"})
+        EXPECT_FALSE(w.selected(*w.find(name))) << name;
+    EXPECT_TRUE(w.selected(*w.find("optCat6")));
+}
+
+TEST(Keys, SpaceTicksACheckBoxAndEnterOnItDoesNothing)
+{
+    QtHost h;
+    nw::ui::Window& w = h.window(win::frmNameAgreed);
+    const nw::ui::Ctl chkOrig = *w.find("chkOrig");
+    std::vector<int> values;
+    std::vector<std::string> eventsAfterEnter;
+    h.show(win::frmNameAgreed, {
+                                   [&] {
+                                       press(Qt::Key_Return);
+                                       press(Qt::Key_Enter, Qt::KeypadModifier);
+                                       values.push_back(w.value(chkOrig));
+                                       eventsAfterEnter = h.events();
+                                   },
+                                   [&] {
+                                       press(Qt::Key_Space);
+                                       values.push_back(w.value(chkOrig));
+                                   },
+                                   [&] {
+                                       press(Qt::Key_Space);
+                                       values.push_back(w.value(chkOrig));
+                                   },
+                                   clickOn(h, win::frmNameAgreed, "cmdBack"),
+                               });
+    EXPECT_EQ(values, (std::vector<int>{nw::ui::kTicked, nw::ui::kUnticked, nw::ui::kTicked}));
+    EXPECT_EQ(eventsAfterEnter,
+              (std::vector<std::string>{"show frmNameAgreed", "activate frmNameAgreed"}));
+}
+
+struct NothingCase {
+    const char* name;
+    win::Id window;
+    int tabs;  // Tab presses before the key, to reach a control that is not a button
+    Qt::Key key;
+    const char* leaveBy;
+};
+
+const NothingCase kNothing[] = {
+    {"EscOnTheOpeningWindow", win::frmCultSplash, 0, Qt::Key_Escape, "cmdNext"},
+    {"EscOnAQuestion", win::frmCategory, 0, Qt::Key_Escape, "cmdBack"},
+    {"EscOnAVerdict", win::frmAccepted, 0, Qt::Key_Escape, "cmdBack"},
+    {"EscOnAReferenceWindow", win::frmCatHelp, 0, Qt::Key_Escape, "cmdCancel"},
+    {"EscInATextBox", win::frmUnestablished, 1, Qt::Key_Escape, "cmdBack"},
+    {"EnterOnAnOption", win::frmCategory, 0, Qt::Key_Return, "cmdBack"},
+    {"EnterInATextBox", win::frmEstablished, 2, Qt::Key_Return, "cmdBack"},
+};
+
+class Nothing : public testing::TestWithParam<NothingCase> {};
+
+TEST_P(Nothing, HappensOnTheKey)
+{
+    const NothingCase& c = GetParam();
+    QtHost h;
+    std::vector<nw::test::Step> steps;
+    for (int i = 0; i < c.tabs; ++i)
+        steps.push_back([] { press(Qt::Key_Tab); });
+    std::vector<std::string> before, after;
+    bool shown = false;
+    steps.push_back([&] {
+        before = h.events();
+        press(c.key);
+        after = h.events();
+        shown = h.window(c.window).visible();
+    });
+    steps.push_back(clickOn(h, c.window, c.leaveBy));
+    h.show(c.window, steps);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Nothing, testing::ValuesIn(kNothing),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Windows, IgnoreACloseRequestAndBlockTheWindowUnderneath)
+{
+    QtHost h;
+    bool closed = true, categoryAnswered = true;
+    h.show(win::frmCategory,
+           {
+               [&] { closed = h.widget(win::frmCategory)->close(); },
+               [] { press(Qt::Key_D, Qt::AltModifier); },
+               [&] {
+                   // A click that reaches the window under the help window anyway
+                   // is not taken as input.
+                   h.state().intCategory = 0;
+                   QTest::mouseClick(h.control(win::frmCategory, "cmdNext"), Qt::LeftButton);
+                   categoryAnswered =
+                       h.state().intCategory != 0 || !h.window(win::frmCatHelp).visible();
+               },
+               [] { press(Qt::Key_Return); },
+               clickOn(h, win::frmCategory, "cmdBack"),
+           });
+    EXPECT_FALSE(closed);
+    EXPECT_FALSE(categoryAnswered);
+}
+
+}  // namespace
