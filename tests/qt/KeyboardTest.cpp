@@ -131,17 +131,26 @@ TEST(AccessKeys, EstablishedHasNoAltX)
 }
 
 struct FirstFocusCase {
+    const char* name;
     win::Id window;
+    std::int16_t intCategory;
     const char* focus;
     const char* leaveBy;
 };
 
+// clang-format off
 const FirstFocusCase kFirstFocus[] = {
-    {win::frmCultSplash, "cmdNext", "cmdNext"},  {win::frmCategory, "optCat1", "cmdBack"},
-    {win::frmNameAgreed, "chkOrig", "cmdBack"},  {win::frmEstablished, "cmdNewName", "cmdBack"},
-    {win::frmProscribed, "cmdHelp", "cmdBack"},  {win::frmHomo, "cmdNo", "cmdBack"},
-    {win::frmCatHelp, "cmdCancel", "cmdCancel"},
+    {"OpeningWindow", win::frmCultSplash, 0, "cmdNext", "cmdNext"},
+    {"Category", win::frmCategory, 0, "optCat1", "cmdBack"},
+    {"NameAgreed", win::frmNameAgreed, 1, "chkOrig", "cmdBack"},
+    // For a Group the Activate handler disables chkOrig, the first of the focus order.
+    {"NameAgreedForAGroup", win::frmNameAgreed, 2, "chkExist", "cmdBack"},
+    {"Established", win::frmEstablished, 0, "cmdNewName", "cmdBack"},
+    {"Proscribed", win::frmProscribed, 0, "cmdHelp", "cmdBack"},
+    {"Homonym", win::frmHomo, 0, "cmdNo", "cmdBack"},
+    {"CategoryHelp", win::frmCatHelp, 0, "cmdCancel", "cmdCancel"},
 };
+// clang-format on
 
 class FirstFocus : public testing::TestWithParam<FirstFocusCase> {};
 
@@ -149,14 +158,14 @@ TEST_P(FirstFocus, IsTheFirstEnabledControlOfTheFocusOrder)
 {
     const FirstFocusCase& c = GetParam();
     QtHost h;
+    h.state().intCategory = c.intCategory;
     std::string focus;
     h.show(c.window, {[&] { focus = h.focus(); }, clickOn(h, c.window, c.leaveBy)});
     EXPECT_EQ(focus, c.focus);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FirstFocus, testing::ValuesIn(kFirstFocus), [](const auto& info) {
-    return std::string(nw::allWindows()[static_cast<std::size_t>(info.param.window)]->name);
-});
+INSTANTIATE_TEST_SUITE_P(Windows, FirstFocus, testing::ValuesIn(kFirstFocus),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FirstFocus, EnterOnTheFirstShowingOfGrexParentsPressesBack)
 {

@@ -226,6 +226,9 @@ bool Surface::moveFocus(bool forward)
         else
             k = forward ? (pos + step) % n : (pos + n - step % n) % n;
         if (isStop(order_[k])) {
+            // Also while the window is inactive (Qt moves the focus off a control that the
+            // Activate handler disables), when no focus event will tell.
+            window_.focus = static_cast<int>(order_[k]);
             widgets_[order_[k]]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
