@@ -269,6 +269,15 @@ Option::Option(Surface& surface, Ctl ctl, QWidget* parent)
     // Exclusive, as assistive technology reads a radio button; the window model decides which
     // one is selected, and Qt's grouping by parent widget is the model's grouping by container.
     setFont(face().font);
+    // Assistive technology's Toggle action sets the check state directly, past nextCheckState:
+    // a selection it makes goes to the model; an option cannot be cleared by the user, so the
+    // model's state is drawn back.
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on && state().value != kSelected)
+            surface_.userSetValue(ctl_, kSelected);
+        if (on != (state().value == kSelected))
+            sync();  // refused while another window is modal, or a clearing
+    });
 }
 
 void Option::sync()
@@ -322,6 +331,13 @@ Check::Check(Surface& surface, Ctl ctl, QWidget* parent)
     : QCheckBox(parent), ControlView(surface, ctl)
 {
     setFont(face().font);
+    // Assistive technology's Toggle action sets the check state directly, past nextCheckState.
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on != (state().value == kTicked))
+            surface_.userSetValue(ctl_, on ? kTicked : kUnticked);
+        if (on != (state().value == kTicked))
+            sync();  // refused while another window is modal
+    });
 }
 
 void Check::sync()
