@@ -35,12 +35,10 @@ void cmdNo_Click(Program& p, ui::Window& self)
     failWith(p, self, "U", win::frmUnestablished);
 }
 
-void cmdYes_Click(Program& p, ui::Window& self) { answer(p, self, "Y"); }
-
 constexpr ui::ClickDef kClicks[] = {
     {cmdBack, questionBack},
     {cmdNo, cmdNo_Click},
-    {cmdYes, cmdYes_Click},
+    {cmdYes, answers<"Y">},
 };
 
 }  // namespace

@@ -24,17 +24,10 @@ constexpr auto cmdBack = ui::control(kControls, "cmdBack");
 constexpr auto cmdNo = ui::control(kControls, "cmdNo");
 constexpr auto cmdYes = ui::control(kControls, "cmdYes");
 
-void cmdNo_Click(Program& p, ui::Window& self) { answer(p, self, "pass"); }
-
-void cmdYes_Click(Program& p, ui::Window& self)
-{
-    failWith(p, self, "fail", win::frmUnestablished);
-}
-
 constexpr ui::ClickDef kClicks[] = {
     {cmdBack, questionBack},
-    {cmdNo, cmdNo_Click},
-    {cmdYes, cmdYes_Click},
+    {cmdNo, answers<"pass">},
+    {cmdYes, fails<"fail">},
 };
 
 }  // namespace

@@ -29,8 +29,6 @@ constexpr auto cmdYes = ui::control(kControls, "cmdYes");
 
 void cmdHelp_Click(Program& p, ui::Window&) { p.host.show(win::frmChimHelp); }
 
-void cmdNo_Click(Program& p, ui::Window& self) { answer(p, self, "no"); }
-
 void cmdYes_Click(Program& p, ui::Window& self)
 {
     // Parents in one genus: the epithet is examined like a cultivar epithet.
@@ -41,7 +39,7 @@ void cmdYes_Click(Program& p, ui::Window& self)
 constexpr ui::ClickDef kClicks[] = {
     {cmdBack, questionBack},
     {cmdHelp, cmdHelp_Click},
-    {cmdNo, cmdNo_Click},
+    {cmdNo, answers<"no">},
     {cmdYes, cmdYes_Click},
 };
 

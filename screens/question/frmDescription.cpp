@@ -39,14 +39,10 @@ void Form_Activate(Program& p, ui::Window& self)
     self.setVisible(lblGroup, p.state.intCategory == 2);
 }
 
-void cmdYes_Click(Program& p, ui::Window& self) { answer(p, self, "Y"); }
-
-void cmdNo_Click(Program& p, ui::Window& self) { failWith(p, self, "N", win::frmUnestablished); }
-
 constexpr ui::ClickDef kClicks[] = {
     {cmdBack, questionBack},
-    {cmdNo, cmdNo_Click},
-    {cmdYes, cmdYes_Click},
+    {cmdNo, fails<"N">},
+    {cmdYes, answers<"Y">},
 };
 
 }  // namespace

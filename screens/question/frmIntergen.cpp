@@ -38,12 +38,10 @@ void cmdEpithet_Click(Program& p, ui::Window& self)
     answer(p, self, "E");
 }
 
-void cmdGenus_Click(Program& p, ui::Window& self) { answer(p, self, "G"); }
-
 constexpr ui::ClickDef kClicks[] = {
     {cmdBack, cmdBack_Click},
     {cmdEpithet, cmdEpithet_Click},
-    {cmdGenus, cmdGenus_Click},
+    {cmdGenus, answers<"G">},
 };
 
 }  // namespace

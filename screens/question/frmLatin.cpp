@@ -29,14 +29,10 @@ constexpr auto cmdBack = ui::control(kControls, "cmdBack");
 constexpr auto cmdNo = ui::control(kControls, "cmdNo");
 constexpr auto cmdYes = ui::control(kControls, "cmdYes");
 
-void cmdNo_Click(Program& p, ui::Window& self) { answer(p, self, "modern"); }
-
-void cmdYes_Click(Program& p, ui::Window& self) { answer(p, self, "latin"); }
-
 constexpr ui::ClickDef kClicks[] = {
     {cmdBack, questionBack},
-    {cmdNo, cmdNo_Click},
-    {cmdYes, cmdYes_Click},
+    {cmdNo, answers<"modern">},
+    {cmdYes, answers<"latin">},
 };
 
 }  // namespace

@@ -26,13 +26,9 @@ constexpr auto cmdNo = ui::control(kControls, "cmdNo");
 constexpr auto cmdYes = ui::control(kControls, "cmdYes");
 constexpr auto cmdBack = ui::control(kControls, "cmdBack");
 
-void cmdNo_Click(Program& p, ui::Window& self) { answer(p, self, "N"); }
-
-void cmdYes_Click(Program& p, ui::Window& self) { failWith(p, self, "Y", win::frmUnestablished); }
-
 constexpr ui::ClickDef kClicks[] = {
-    {cmdNo, cmdNo_Click},
-    {cmdYes, cmdYes_Click},
+    {cmdNo, answers<"N">},
+    {cmdYes, fails<"Y">},
     {cmdBack, questionBack},
 };
 

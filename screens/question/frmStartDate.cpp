@@ -38,17 +38,10 @@ void Form_Activate(Program& p, ui::Window& self)
     self.setCaption(lblInfo, p.state.intCategory == 3 ? kBefore1858 : kBefore1753);
 }
 
-void cmdNo_Click(Program& p, ui::Window& self) { answer(p, self, "pass"); }
-
-void cmdYes_Click(Program& p, ui::Window& self)
-{
-    failWith(p, self, "fail", win::frmUnestablished);
-}
-
 constexpr ui::ClickDef kClicks[] = {
     {cmdBack, questionBack},
-    {cmdNo, cmdNo_Click},
-    {cmdYes, cmdYes_Click},
+    {cmdNo, answers<"pass">},
+    {cmdYes, fails<"fail">},
 };
 
 }  // namespace
