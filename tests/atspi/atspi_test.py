@@ -162,6 +162,11 @@ def main():
         press(find(category, "push button", "Next"))
         verdict = wait_for("frmUnestablished", lambda: window("frmUnestablished"))
         find(verdict, "label", "THE NAME IS UNESTABLISHED")
+        # The red band is decoration: a filler without a name, which screen readers pass over.
+        extra = [(c.getRoleName(), c.name) for c in descendants(verdict)
+                 if c.getRoleName() not in ("label", "push button", "text", "entry")]
+        if extra != [("filler", "")]:
+            fail(f"besides labels, buttons and the article box the verdict exposes {extra}")
         article = None
         for c in descendants(verdict):
             if c.getRoleName() in ("text", "entry"):
