@@ -12,6 +12,10 @@ import sys
 import tempfile
 import time
 
+sys.dont_write_bytecode = True  # nothing left in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from xserver import start_xvfb  # noqa: E402
+
 TIMEOUT = 15.0
 
 
@@ -27,14 +31,8 @@ def start(tmp):
            "XDG_DATA_HOME": f"{tmp}/data", "XDG_CACHE_HOME": f"{tmp}/cache", "LANG": "C.UTF-8"}
     for d in ("home", "run", "config", "data", "cache"):
         os.makedirs(f"{tmp}/{d}", mode=0o700)
-    procs = []
-    r, w = os.pipe()
-    procs.append(subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24",
-                                   "-nolisten", "tcp"], pass_fds=(w,), env=env,
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-    os.close(w)
-    with os.fdopen(r) as f:
-        env["DISPLAY"] = ":" + f.readline().strip()
+    xvfb, env["DISPLAY"] = start_xvfb(cwd=tmp, env=env)
+    procs = [xvfb]
     bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=env,
                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     procs.append(bus)

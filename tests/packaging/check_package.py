@@ -28,6 +28,10 @@ import tempfile
 import time
 import xml.etree.ElementTree as ET
 
+sys.dont_write_bytecode = True  # nothing left in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from xserver import start_xvfb  # noqa: E402
+
 SKIP = 77
 TIMEOUT = 15.0
 OPENING_TITLE = "Namewise Version 5"
@@ -277,19 +281,6 @@ def unmet_dependencies(deb):
     return unmet
 
 
-def start_xvfb(tmp):
-    r, w = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-        pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=tmp)
-    os.close(w)
-    with os.fdopen(r) as f:
-        number = f.readline().strip()
-    if not number:
-        raise Failure("Xvfb did not start")
-    return xvfb, ":" + number
-
-
 def wait_for_window(title, env, app):
     deadline = time.monotonic() + TIMEOUT
     while time.monotonic() < deadline:
@@ -338,7 +329,7 @@ def check_deb_run(build, app_id, version, program):
                 raise Failure(f"Exec={entry['Exec']} names no installed program")
             home = os.path.join(tmp, "home")
             os.mkdir(home, 0o700)
-            xvfb, display = start_xvfb(tmp)
+            xvfb, display = start_xvfb(cwd=tmp)
             env = {"PATH": bindir + ":/usr/bin:/bin", "DISPLAY": display, "HOME": home,
                    "XDG_RUNTIME_DIR": home, "XDG_CONFIG_HOME": home, "XDG_CACHE_HOME": home,
                    "XDG_DATA_HOME": home, "LANG": "C.UTF-8"}

@@ -13,6 +13,10 @@ import tempfile
 import threading
 import time
 
+sys.dont_write_bytecode = True  # nothing left in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from xserver import start_xvfb  # noqa: E402
+
 TIMEOUT = 15.0
 
 
@@ -46,23 +50,10 @@ class Lines:
                 return line
 
 
-def start_xvfb(tmp):
-    r, w = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-        pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=tmp)
-    os.close(w)
-    with os.fdopen(r) as f:
-        number = f.readline().strip()
-    if not number:
-        raise RuntimeError("Xvfb did not start")
-    return xvfb, ":" + number
-
-
 def main():
     namewise, xwatch = sys.argv[1], sys.argv[2]
     with tempfile.TemporaryDirectory() as tmp:
-        xvfb, display = start_xvfb(tmp)
+        xvfb, display = start_xvfb(cwd=tmp)
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "DISPLAY": display, "HOME": tmp,
                "XDG_RUNTIME_DIR": tmp, "XDG_CONFIG_HOME": tmp, "XDG_CACHE_HOME": tmp,
                "LANG": "C.UTF-8"}

@@ -1,0 +1,21 @@
+"""A private X server for the tests that start the real program: Xvfb on a display number of
+its own choosing, so that tests can run side by side."""
+
+import os
+import subprocess
+
+
+def start_xvfb(cwd=None, env=None):
+    """Starts Xvfb; returns the process and its display name (":N")."""
+    r, w = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=cwd, env=env)
+    os.close(w)
+    with os.fdopen(r) as f:
+        number = f.readline().strip()
+    if not number:
+        xvfb.kill()
+        xvfb.wait()
+        raise RuntimeError("Xvfb did not start")
+    return xvfb, ":" + number
