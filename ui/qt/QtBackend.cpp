@@ -1,11 +1,11 @@
 #include "ui/qt/QtBackend.h"
 
 #include "ui/ScreenHost.h"
+#include "ui/qt/Accessibility.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/Placement.h"
 #include "ui/qt/Surface.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -28,14 +28,7 @@ QtBackend::QtBackend() : fonts_(std::make_unique<qt::FontBook>())
             QApplication::setStyle(style);
             QApplication::setPalette(style->standardPalette());
         }
-        // Assistive technology reads each window as a dialog named by its caption.
-        QAccessible::installFactory(
-            [](const QString& key, QObject* object) -> QAccessibleInterface* {
-                auto* surface = dynamic_cast<qt::Surface*>(object);
-                if (!surface || key != QLatin1String("QWidget"))
-                    return nullptr;
-                return new QAccessibleWidget(surface, QAccessible::Dialog);
-            });
+        qt::installAccessibility();
         return true;
     }();
     (void)prepared;
