@@ -14,7 +14,7 @@ import time
 
 sys.dont_write_bytecode = True  # nothing left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from xserver import start_xvfb  # noqa: E402
+from a11ysession import start_session, stop  # noqa: E402
 
 TIMEOUT = 15.0
 
@@ -24,39 +24,16 @@ def fail(message):
     sys.exit(1)
 
 
-def start(tmp):
-    """Xvfb, a session bus and the accessibility bus, with accessibility switched on."""
-    env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": f"{tmp}/home",
-           "XDG_RUNTIME_DIR": f"{tmp}/run", "XDG_CONFIG_HOME": f"{tmp}/config",
-           "XDG_DATA_HOME": f"{tmp}/data", "XDG_CACHE_HOME": f"{tmp}/cache", "LANG": "C.UTF-8"}
-    for d in ("home", "run", "config", "data", "cache"):
-        os.makedirs(f"{tmp}/{d}", mode=0o700)
-    xvfb, env["DISPLAY"] = start_xvfb(cwd=tmp, env=env)
-    procs = [xvfb]
-    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=env,
-                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    procs.append(bus)
-    env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
-    procs.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                  env=env, stderr=subprocess.DEVNULL))
-    deadline = time.monotonic() + TIMEOUT
-    while subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                          "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
-                          "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"],
-                         env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode:
-        if time.monotonic() > deadline:
-            fail("the accessibility bus did not start")
-        time.sleep(0.1)
-    return env, procs
-
-
 def main():
     namewise = sys.argv[1]
     tmp = tempfile.mkdtemp()
     procs = []
     app = None
     try:
-        env, procs = start(tmp)
+        try:
+            env, procs = start_session(tmp)
+        except RuntimeError as e:
+            fail(str(e))
         os.environ.clear()
         os.environ.update(env)
         import pyatspi  # connects to the accessibility bus of this run
@@ -181,12 +158,7 @@ def main():
         if app and app.poll() is None:
             app.kill()
             app.wait()
-        for p in reversed(procs):
-            p.terminate()
-            try:
-                p.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                p.kill()
+        stop(procs)
         shutil.rmtree(tmp, ignore_errors=True)
 
 

@@ -1,19 +1,80 @@
 #include "ui/qt/Accessibility.h"
 
+#include "ui/Announcement.h"
+#include "ui/qt/Controls.h"
 #include "ui/qt/Surface.h"
 
 #include <QAccessibleWidget>
 
 namespace nw::ui::qt {
 
+namespace {
+
+using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
+
+// A window reads as a dialog labelled by its question, whatever control has the first focus,
+// and described by the answer as it stands. Its name stays the visible title.
+class DialogAccessible final : public QAccessibleWidget {
+public:
+    explicit DialogAccessible(Surface* s) : QAccessibleWidget(s, QAccessible::Dialog) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Description)
+            return QAccessibleWidget::text(t);
+        return QString::fromStdString(answerState(surface().window()));
+    }
+
+    Relations relations(QAccessible::Relation match) const override
+    {
+        Relations rels = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Label)
+            if (QAccessibleInterface* q =
+                    QAccessible::queryAccessibleInterface(surface().question()))
+                rels.append({q, QAccessible::Label});
+        return rels;
+    }
+
+private:
+    Surface& surface() const { return *static_cast<Surface*>(widget()); }
+};
+
+// The label that asks the question labels its window, so that it is read once, as the
+// window's label, and not again among the window's other texts.
+class QuestionAccessible final : public QAccessibleWidget {
+public:
+    explicit QuestionAccessible(Label* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<Label*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    Relations relations(QAccessible::Relation match) const override
+    {
+        Relations rels = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Labelled)
+            if (QAccessibleInterface* w = QAccessible::queryAccessibleInterface(widget()->window()))
+                rels.append({w, QAccessible::Labelled});
+        return rels;
+    }
+};
+
+}  // namespace
+
 void installAccessibility()
 {
-    // Assistive technology reads each window as a dialog named by its caption.
     QAccessible::installFactory([](const QString& key, QObject* object) -> QAccessibleInterface* {
-        auto* surface = dynamic_cast<Surface*>(object);
-        if (!surface || key != QLatin1String("QWidget"))
-            return nullptr;
-        return new QAccessibleWidget(surface, QAccessible::Dialog);
+        if (key == QLatin1String("QWidget"))
+            if (auto* surface = dynamic_cast<Surface*>(object))
+                return new DialogAccessible(surface);
+        if (key == QLatin1String("QLabel"))
+            if (auto* label = dynamic_cast<Label*>(object);
+                label && label == label->surface().question())
+                return new QuestionAccessible(label);
+        return nullptr;
     });
 }
 

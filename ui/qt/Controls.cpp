@@ -230,9 +230,12 @@ Frame::Frame(Surface& surface, Ctl ctl, QWidget* parent)
 
 void Frame::sync()
 {
-    const QString title = qs(literalAmpersands(state().text));
-    if (this->title() != title)
-        setTitle(title);
+    // The caption is drawn here and given to assistive technology as the group's name. As a
+    // group box title it would also label every option button inside, and a screen reader would
+    // say it again at each arrow key.
+    const QString name = qs(state().text);
+    if (accessibleName() != name)
+        setAccessibleName(name);
     syncCommon(*this);
     update();
 }

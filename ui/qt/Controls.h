@@ -27,6 +27,7 @@ public:
     ControlView& operator=(const ControlView&) = delete;
 
     Ctl ctl() const { return ctl_; }
+    Surface& surface() const { return surface_; }
     // Shows the control's state as the window model holds it.
     virtual void sync() = 0;
 

@@ -1,11 +1,14 @@
 #include "ui/qt/Surface.h"
 
+#include "ui/Announcement.h"
 #include "ui/ScreenHost.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/Painting.h"
 #include "ui/qt/Placement.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QPainter>
 
 #include <algorithm>
@@ -26,7 +29,7 @@ bool focusable(ControlKind k)
 
 Surface::Surface(ScreenHost& host, Window& window, FontBook& fonts)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), host_(host),
-      window_(window), fonts_(fonts)
+      window_(window), fonts_(fonts), question_(questionOf(window.def()))
 {
     const WindowDef& def = window.def();
     setObjectName(QString::fromUtf8(def.name.data(), static_cast<qsizetype>(def.name.size())));
@@ -51,6 +54,15 @@ Surface::Surface(ScreenHost& host, Window& window, FontBook& fonts)
     std::stable_sort(order_.begin(), order_.end(), [&def](std::size_t a, std::size_t b) {
         return def.controls[a].focus < def.controls[b].focus;
     });
+    for (std::size_t i = 0; i < window.controlCount(); ++i) {
+        const Ctl box{static_cast<int>(i)};
+        if (def.controls[i].kind != ControlKind::TextBox || !widgets_[i])
+            continue;
+        // The label beside a text box names it.
+        if (const auto label = labelOf(def, box))
+            if (auto* l = qobject_cast<QLabel*>(control(*label)))
+                l->setBuddy(widgets_[i]);
+    }
     for (ControlView* v : views_)
         if (v)
             v->sync();
@@ -124,10 +136,17 @@ void Surface::build(std::string_view container, QWidget* parent)
 
 QWidget* Surface::control(Ctl c) const { return widgets_.at(static_cast<std::size_t>(c.index)); }
 
+QWidget* Surface::question() const { return question_ ? control(*question_) : nullptr; }
+
 void Surface::sync(Ctl c)
 {
     if (ControlView* v = views_.at(static_cast<std::size_t>(c.index)))
         v->sync();
+    // The window's description tells the answer as it stands.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 bool Surface::accepting() const { return host_.active() == &window_ && window_.visible(); }

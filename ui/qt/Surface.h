@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     FontBook& fonts() const { return fonts_; }
     // The widget of a control.
     QWidget* control(Ctl c) const;
+    // The control whose caption asks the window's question, or null.
+    QWidget* question() const;
     void sync(Ctl c);
 
     // The user's input, handed to the host at once. Input reaches only the innermost display.
@@ -66,6 +69,7 @@ private:
     std::vector<QWidget*> widgets_;    // by control index
     std::vector<ControlView*> views_;  // by control index
     std::vector<std::size_t> order_;   // control indexes in focus order
+    std::optional<Ctl> question_;
 };
 
 }  // namespace nw::ui::qt

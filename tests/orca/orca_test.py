@@ -1,0 +1,169 @@
+#!/usr/bin/python3
+"""What Orca, the screen reader, would say to a blind user who walks the real program by
+keyboard: Orca runs with its debug log on Xvfb, in a private D-Bus session with accessibility
+on, and each step presses keys and reads the speech that Orca logs after them.
+
+usage: orca_test.py NAMEWISE
+Set NAMEWISE_ORCA_LOG to a file name to keep Orca's debug log there.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True  # nothing left in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from a11ysession import start_session, stop  # noqa: E402
+
+TIMEOUT = 20.0
+# Speech has ended for a step once Orca has said nothing more for this long.
+QUIET = 1.5
+
+# Orca as its own command starts it, with three differences: the log is written line by line; no
+# refusal to run beside another Orca of the same user; and no speech server, so that nothing is
+# started outside the test (Orca logs what it would say all the same).
+LAUNCH = r"""
+import sys
+from orca import debug
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(sys.argv[1], "w", buffering=1)
+from orca import orca
+manager = orca.getSettingsManager()
+manager.activate(None, {"speechServerFactory": "none", "speechFactoryModules": []})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())
+"""
+
+# A spoken text, then the voice it is spoken in.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
+
+
+class Failure(Exception):
+    pass
+
+
+class Listener:
+    """Reads what Orca has spoken from its debug log."""
+
+    def __init__(self, log):
+        self.log = log
+        self.at = 0
+
+    def spoken(self, since):
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as f:
+                f.seek(since)
+                text = f.read()
+        except FileNotFoundError:
+            return []
+        return [m.group(1) for m in SPEECH.finditer(text)]
+
+    def size(self):
+        try:
+            return os.path.getsize(self.log)
+        except FileNotFoundError:
+            return 0
+
+    def hear(self, since, expected, what):
+        """Waits until every expected text has been spoken since the mark and speech has
+        ended; returns what was spoken."""
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            said = self.spoken(since)
+            heard = " ".join(said)
+            if all(e in heard for e in expected):
+                break
+            if time.monotonic() > deadline:
+                raise Failure(f"{what}: never heard {[e for e in expected if e not in heard]}; "
+                              f"Orca said {said}")
+            time.sleep(0.1)
+        count, quiet_since = len(said), time.monotonic()
+        while time.monotonic() - quiet_since < QUIET and time.monotonic() < deadline:
+            time.sleep(0.1)
+            said = self.spoken(since)
+            if len(said) != count:
+                count, quiet_since = len(said), time.monotonic()
+        return said
+
+
+def main():
+    namewise = sys.argv[1]
+    tmp = tempfile.mkdtemp()
+    procs = []
+    log = f"{tmp}/orca.log"
+    try:
+        env, procs = start_session(tmp)
+        procs.append(subprocess.Popen(["/usr/bin/python3", "-c", LAUNCH, log], env=env,
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        ears = Listener(log)
+        ears.hear(0, ["Screen reader on"], "Orca starting")
+        procs.append(subprocess.Popen([namewise], env=env, stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.DEVNULL))
+        app = procs[-1]
+
+        def step(what, key, expected=(), absent=(), counts=()):
+            """Presses the key and returns what Orca says after it; every expected text must
+            be heard, no absent one, and each (text, n) of counts exactly n times."""
+            mark = ears.size()
+            if key:
+                subprocess.run(["xdotool", "key", "--clearmodifiers", key], env=env, check=True)
+            said = ears.hear(mark, list(expected), what)
+            heard = " ".join(said)
+            for a in absent:
+                if a in heard:
+                    raise Failure(f"{what}: heard {a!r}; Orca said {said}")
+            for text, n in counts:
+                if heard.count(text) != n:
+                    raise Failure(f"{what}: heard {text!r} {heard.count(text)} times, not {n}; "
+                                  f"Orca said {said}")
+            print(f"ok {what}: {' | '.join(said)}")
+            return said
+
+        category = "What category is the name?"
+        step("the opening window", None, ["Next push button"])
+        step("frmCategory on arrival", "alt+n", [category, "Cultivar selected"])
+        # Within the group, the arrows say the option and not the group's caption again.
+        step("Down to Group", "Down", ["Group"], counts=[(category, 0)])
+        step("Tab out of the group", "Tab", ["Next push button"], counts=[(category, 0)])
+        step("Shift+Tab into the group", "shift+Tab", ["Group"], counts=[(category, 1)])
+        step("Up to Cultivar", "Up", ["Cultivar"], counts=[(category, 0)])
+        step("frmPubDate on arrival", "alt+n", ["When was the name published?",
+                                                "Before 1953 selected", "Next push button"])
+        step("frmConserve on arrival", "alt+n", ["Has the epithet been:", "None of these? selected",
+                                                 "Next push button"])
+        step("Back to frmPubDate", "alt+b", ["When was the name published?"])
+        step("Back to frmCategory", "alt+b", [category, "Cultivar selected", "Next push button"])
+        step("Shift+Tab into the group again", "shift+Tab", ["Cultivar"], counts=[(category, 1)])
+        for option in ("Group", "Grex", "Trade designation"):
+            step(f"Down to {option}", "Down", [option], counts=[(category, 0)])
+        # The verdict opens on Exit: what decides the case is heard before it.
+        step("the trade verdict on arrival", "alt+n",
+             ["THE NAME IS UNESTABLISHED", "It has no status under the code", "See Article 13.1",
+              "Exit push button"])
+        step("Tab to the article box", "Tab", ["See Article", "13.1"])
+        # New name: Next has the focus, and the option left selected is heard before it.
+        step("frmCategory after New name", "alt+n",
+             [category, "Trade designation selected", "Next push button"],
+             absent=["Cultivar selected"])
+        step("the trade verdict again", "alt+n", ["THE NAME IS UNESTABLISHED", "See Article 13.1"])
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+x"], env=env, check=True)
+        if app.wait(timeout=TIMEOUT) != 0:
+            raise Failure("namewise did not end cleanly on Exit")
+        print("ok exit")
+    except (Failure, RuntimeError, subprocess.TimeoutExpired) as e:
+        print(f"FAIL: {e}")
+        sys.exit(1)
+    finally:
+        stop(procs)
+        if os.environ.get("NAMEWISE_ORCA_LOG") and os.path.exists(log):
+            shutil.copy(log, os.environ["NAMEWISE_ORCA_LOG"])
+        shutil.rmtree(tmp, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
