@@ -63,6 +63,81 @@ TEST(Accessibility, DrawnControlsKeepTheirRolesNamesAndStates)
     EXPECT_EQ(keys.toStdString(), "Alt+N");
 }
 
+// The targets of a control's relations of one kind, by object name.
+std::vector<std::string> related(QAccessibleInterface* a, QAccessible::Relation kind)
+{
+    std::vector<std::string> names;
+    for (const auto& [target, rel] : a->relations(kind))
+        names.push_back(target->object()->objectName().toStdString());
+    return names;
+}
+
+TEST(Accessibility, AWindowIsLabelledByItsQuestionAndDescribedByTheAnswer)
+{
+    QtHost h;
+    std::vector<std::string> dialogLabels, optionLabels, frameLabelled;
+    std::string before, after;
+    h.show(win::frmCategory,
+           {
+               [&] {
+                   QAccessibleInterface* dialog =
+                       QAccessible::queryAccessibleInterface(h.widget(win::frmCategory));
+                   dialogLabels = related(dialog, QAccessible::Label);
+                   before = dialog->text(QAccessible::Description).toStdString();
+                   // An option button is not labelled by its frame, which would make a screen
+                   // reader say the caption again at each arrow key.
+                   optionLabels = related(QAccessible::queryAccessibleInterface(
+                                              h.control(win::frmCategory, "optCat2")),
+                                          QAccessible::Label);
+                   frameLabelled = related(QAccessible::queryAccessibleInterface(
+                                               h.control(win::frmCategory, "fraCategory")),
+                                           QAccessible::Labelled);
+                   QTest::keyClick(h.control(win::frmCategory, "optCat1"), Qt::Key_Down);
+                   after = dialog->text(QAccessible::Description).toStdString();
+                   EXPECT_EQ(dialog->text(QAccessible::Name).toStdString(), "frmCategory");
+               },
+               [&] { QTest::mouseClick(h.control(win::frmCategory, "cmdBack"), Qt::LeftButton); },
+           });
+    EXPECT_EQ(dialogLabels, std::vector<std::string>{"fraCategory"});
+    EXPECT_EQ(before, "Cultivar selected");
+    EXPECT_EQ(after, "Group selected");
+    EXPECT_EQ(optionLabels, std::vector<std::string>{});
+    EXPECT_EQ(frameLabelled, std::vector<std::string>{});
+}
+
+TEST(Accessibility, AVerdictIsLabelledByItsHeadlineAndItsArticleBoxByItsLabel)
+{
+    QtHost h;
+    h.state().strArticle = "13.1";
+    h.state().intCategory = 4;
+    std::vector<std::string> dialogLabels, titleLabels, boxLabels;
+    std::string description, boxName;
+    h.show(
+        win::frmUnestablished,
+        {
+            [&] {
+                QAccessibleInterface* dialog =
+                    QAccessible::queryAccessibleInterface(h.widget(win::frmUnestablished));
+                dialogLabels = related(dialog, QAccessible::Label);
+                description = dialog->text(QAccessible::Description).toStdString();
+                // The headline labels its window, so that it is not read again as loose text.
+                titleLabels = related(QAccessible::queryAccessibleInterface(
+                                          h.control(win::frmUnestablished, "lblTitle")),
+                                      QAccessible::Labelled);
+                QAccessibleInterface* box = QAccessible::queryAccessibleInterface(
+                    h.control(win::frmUnestablished, "txtArticle"));
+                boxLabels = related(box, QAccessible::Label);
+                boxName = box->text(QAccessible::Name).toStdString();
+            },
+            [&] { QTest::mouseClick(h.control(win::frmUnestablished, "cmdBack"), Qt::LeftButton); },
+        });
+    EXPECT_EQ(dialogLabels, std::vector<std::string>{"lblTitle"});
+    EXPECT_EQ(description, "See Article 13.1");
+    EXPECT_EQ(titleLabels, std::vector<std::string>{"frmUnestablished"});
+    EXPECT_EQ(boxLabels, std::vector<std::string>{"lblArticle"});
+    EXPECT_EQ(boxName, "See Article");
+}
+
 TEST(Model, ProgramWritesShowAndUserInputArrivesAtOnce)
 {
     QtHost h;
