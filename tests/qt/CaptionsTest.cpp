@@ -240,6 +240,8 @@ struct GreyCase {
     const char* control;
 };
 
+void PrintTo(const GreyCase& c, std::ostream* os) { *os << c.control; }
+
 class DisabledCaption : public testing::TestWithParam<GreyCase> {};
 
 TEST_P(DisabledCaption, ReadsAtThreeToOneAgainstItsBackground)
