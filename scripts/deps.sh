@@ -4,7 +4,7 @@
 set -eu
 
 packages="cmake g++ make pkg-config git googletest libgtest-dev libgmock-dev libbenchmark-dev
-qt6-base-dev libgl-dev fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
+qt6-base-dev libgl-dev fonts-liberation2 fonts-urw-base35 fonts-freefont-ttf fonts-dejavu-core
 xvfb xdotool x11-utils xauth libx11-dev python3
 desktop-file-utils appstream dpkg-dev file
 dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca"

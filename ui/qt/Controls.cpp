@@ -4,6 +4,7 @@
 #include "ui/qt/Painting.h"
 #include "ui/qt/Surface.h"
 
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QShortcutEvent>
@@ -31,8 +32,6 @@ QColor faceColour(const QWidget& w)
     return w.palette().color(QPalette::Active, QPalette::Button);
 }
 
-QColor greyText(const QWidget& w) { return w.palette().color(QPalette::Disabled, QPalette::Text); }
-
 bool isEnter(const QKeyEvent& e) { return e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter; }
 
 bool plainKey(const QKeyEvent& e)
@@ -57,6 +56,16 @@ int arrow(const QKeyEvent& e)
     }
 }
 
+// The focus rectangle of a button: 3 pixels inside it, or, on a button too low for its caption,
+// as far out as the bevel's highlight, so that a clear line stays above and below the caption.
+QRect focusFrame(const QRect& button, const QRect& caption)
+{
+    QRect r = button.adjusted(3, 3, -4, -4);
+    r.setTop(std::clamp(caption.top() - 2, button.top() + 1, r.top()));
+    r.setBottom(std::clamp(caption.bottom() + 2, r.bottom(), button.bottom() - 1));
+    return r;
+}
+
 // Option buttons and check boxes: the whole rectangle filled, the indicator at the left and the
 // caption beside it, centred in the control's height.
 void paintChoice(QAbstractButton& self, QPainter& p, QStyleOptionButton& opt,
@@ -75,8 +84,8 @@ void paintChoice(QAbstractButton& self, QPainter& p, QStyleOptionButton& opt,
     // The caption starts where the captions were measured for: 16 pixels in.
     const int left = std::max(kChoiceTextLeft, iw + 2);
     const QRect box(left, 0, self.width() - left, self.height());
-    p.setPen(self.isEnabled() ? fore : greyText(self));
-    const QRect used = drawCaption(p, font, box, caption, Align::Start, Align::Centre);
+    const QRect used = drawControlCaption(p, font, box, caption, Align::Start, Align::Centre,
+                                          self.isEnabled(), fore);
     if (self.hasFocus() && !used.isEmpty())
         drawFocusRect(p, used.adjusted(-1, 0, 1, 0).intersected(self.rect()), fore);
 }
@@ -181,15 +190,14 @@ void Button::paintEvent(QPaintEvent*)
     style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
 
     const AccessCaption caption = accessCaption(state().text);
-    const QColor text =
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
-    p.setPen(text);
+    const QColor text = palette().color(QPalette::Active, QPalette::ButtonText);
     // The caption may use all of the face inside the bevel; a pressed button shows it moved.
     const int shift = isDown() ? 1 : 0;
-    drawCaption(p, face().text, rect().adjusted(2 + shift, 2 + shift, -2 + shift, -2 + shift),
-                caption.text, Align::Centre, Align::Centre, caption.letter);
+    const QRect used = drawControlCaption(
+        p, face().text, rect().adjusted(2 + shift, 2 + shift, -2 + shift, -2 + shift), caption.text,
+        Align::Centre, Align::Centre, isEnabled(), text, caption.letter);
     if (hasFocus())
-        drawFocusRect(p, rect().adjusted(3, 3, -4, -4), text);
+        drawFocusRect(p, focusFrame(rect(), used), text);
 }
 
 // Label
@@ -260,8 +268,8 @@ void Frame::paintEvent(QPaintEvent*)
     const QRect box(8, 0, width() - 16, height());
     const QRect used = captionBounds(face().text, box, caption, Align::Start, Align::Start);
     p.fillRect(used.adjusted(-2, 0, 2, 0), fill);
-    p.setPen(isEnabled() ? fore() : greyText(*this));
-    drawCaption(p, face().text, box, caption, Align::Start, Align::Start);
+    drawControlCaption(p, face().text, box, caption, Align::Start, Align::Start, isEnabled(),
+                       fore());
 }
 
 // Option
@@ -449,6 +457,43 @@ void TextBox::focusInEvent(QFocusEvent* e)
 {
     surface_.focused(ctl_);
     QLineEdit::focusInEvent(e);
+}
+
+void TextBox::paintEvent(QPaintEvent*)
+{
+    // The text sits as a label's caption would at the box's place: the same face and widths, its
+    // first line's baseline, from the left edge; it does not wrap, and scrolls to keep the
+    // cursor in view.
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Base));
+    const TextFont& font = face().text;
+    const QString shown = text();
+    const auto widthOf = [&font, &shown](qsizetype from, qsizetype n) {
+        const QByteArray utf8 = shown.mid(from, n).toUtf8();
+        return font.advance(
+            std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    };
+    const double cursor = widthOf(0, cursorPosition());
+    const double scroll = std::max(0.0, cursor + 2.0 - width());
+    const QByteArray utf8 = shown.toUtf8();
+    const std::string_view all(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    const QPointF origin(-scroll, font.ascent());
+    p.setPen(palette().color(QPalette::Text));
+    p.drawGlyphRun(QPointF(), font.run(all, origin));
+    if (hasSelectedText()) {
+        const double x1 = widthOf(0, selectionStart()) - scroll;
+        const double x2 = x1 + widthOf(selectionStart(), selectionLength());
+        const QRectF band(x1, 0, x2 - x1, font.lineHeight());
+        p.fillRect(band, palette().color(QPalette::Highlight));
+        p.save();
+        p.setClipRect(band);
+        p.setPen(palette().color(QPalette::HighlightedText));
+        p.drawGlyphRun(QPointF(), font.run(all, origin));
+        p.restore();
+    }
+    if (hasFocus())
+        p.fillRect(QRectF(cursor - scroll, 0, 1, font.lineHeight()),
+                   palette().color(QPalette::Text));
 }
 
 }  // namespace nw::ui::qt

@@ -17,17 +17,20 @@ struct FaceMap {
     const char* family;
 };
 
-// "Arial" has a metric-compatible stand-in, so the runs of spaces in the captions break where
-// they were meant to.
+// The faces that stand in for those the windows name. "Arial" has a metric-compatible stand-in, so
+// the runs of spaces in the captions break where they were meant to. "System" and the default
+// dialog font were narrow screen faces: FreeSans, the narrowest of the plain sans-serifs at hand
+// whose line is no taller than its size, leaves every button caption a pixel clear of the focus
+// rectangle, and breaks the two labels in the dialog font where their spaces put them.
 constexpr FaceMap kFaces[] = {
     {"Arial", "Liberation Sans"},
-    {"System", "DejaVu Sans"},
+    {"System", "FreeSans"},
     {"Bookman Old Style", "URW Bookman"},
 };
 
 // The toolkit's default dialog font: a plain sans-serif of 8.25 points.
 constexpr FontDef kDialogFont{"", 8.25, 400};
-constexpr const char* kDialogFamily = "Liberation Sans";
+constexpr const char* kDialogFamily = "FreeSans";
 
 // 20 twips to a point; 15 twips to a logical pixel, 12 to a pixel of the layout.
 constexpr double kPixelsPerPoint = 20.0 / 15.0;

@@ -14,6 +14,9 @@ namespace nw::ui::qt {
 
 namespace {
 
+constexpr Rgb kGreyText = 0x808080;
+constexpr Rgb kShadowWhite = 0xFFFFFF;
+
 std::size_t utf8Length(std::string_view s, std::size_t at)
 {
     const auto c = static_cast<unsigned char>(s[at]);
@@ -102,10 +105,26 @@ QRect drawCaption(QPainter& p, const TextFont& font, const QRect& box, std::stri
         const double x1 = line.origin.x() + font.advance(line.text.substr(0, k));
         const double x2 = x1 + font.advance(line.text.substr(k, utf8Length(line.text, k)));
         const double thickness = std::max(1.0, std::round(font.lineThickness()));
-        const double y = std::round(line.origin.y() + std::max(1.0, font.underlinePosition()));
+        // On the first whole pixel row the font's underline reaches, so that it keeps to the
+        // letters rather than drifting down into a low button's focus rectangle.
+        const double y = std::floor(line.origin.y() + std::max(1.0, font.underlinePosition()));
         p.fillRect(QRectF(x1, y, x2 - x1, thickness), p.pen().color());
     }
     return layout.bounds;
+}
+
+QRect drawControlCaption(QPainter& p, const TextFont& font, const QRect& box,
+                         std::string_view caption, Align across, Align down, bool enabled,
+                         const QColor& colour, std::size_t letter)
+{
+    if (enabled) {
+        p.setPen(colour);
+        return drawCaption(p, font, box, caption, across, down, letter);
+    }
+    p.setPen(toColor(kShadowWhite));
+    drawCaption(p, font, box.translated(1, 1), caption, across, down, letter);
+    p.setPen(toColor(kGreyText));
+    return drawCaption(p, font, box, caption, across, down, letter);
 }
 
 void drawBorder(QPainter& p, const QRect& r, const QColor& colour)

@@ -41,6 +41,12 @@ enum class Align { Start, Centre };
 QRect drawCaption(QPainter& p, const TextFont& font, const QRect& box, std::string_view caption,
                   Align across, Align down, std::size_t letter = kNoLetter);
 
+// A caption in `colour`, or, on a control that is not enabled, greyed as the classic dialogs grey
+// it: #808080 over a white copy one pixel down and to the right, readable on any face.
+QRect drawControlCaption(QPainter& p, const TextFont& font, const QRect& box,
+                         std::string_view caption, Align across, Align down, bool enabled,
+                         const QColor& colour, std::size_t letter = kNoLetter);
+
 // Where drawCaption would put the lines, without drawing them.
 QRect captionBounds(const TextFont& font, const QRect& box, std::string_view caption, Align across,
                     Align down);
