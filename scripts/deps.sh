@@ -6,7 +6,7 @@ set -eu
 packages="cmake g++ make pkg-config git googletest libgtest-dev libgmock-dev libbenchmark-dev
 qt6-base-dev libgl-dev fonts-liberation2 fonts-urw-base35 fonts-freefont-ttf fonts-dejavu-core
 xvfb xdotool x11-utils xauth libx11-dev python3
-desktop-file-utils appstream dpkg-dev file
+desktop-file-utils appstream dpkg-dev file graphviz
 dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca"
 
 missing=""

@@ -55,6 +55,9 @@ def expected_files(app_id, with_program):
         f"usr/share/icons/hicolor/scalable/apps/{app_id}.svg",
         f"usr/share/icons/hicolor/48x48/apps/{app_id}.png",
         f"usr/share/icons/hicolor/128x128/apps/{app_id}.png",
+        "usr/share/doc/namewise/roads.md",
+        "usr/share/doc/namewise/roads.svg",
+        "usr/share/doc/namewise/roads.pdf",
     }
     if with_program:
         files.add("usr/bin/namewise")

@@ -1,0 +1,23 @@
+#pragma once
+
+// The short forms the map of roads uses for questions and for answers whose captions are too
+// long to stand on an arrow.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nw::roads {
+
+// The longest caption the map shows as it stands.
+inline constexpr std::size_t kLongestLabel = 20;
+
+// The question a window asks, in a few words; nothing for a window that asks none.
+std::optional<std::string_view> shortQuestion(int window);
+
+// How an option, check box or button reads on an arrow: its short form, or its caption without
+// the access-key mark and a closing question mark; nothing when that is too long to show.
+std::optional<std::string> answerWords(int window, std::string_view control,
+                                       std::string_view caption);
+
+}  // namespace nw::roads
