@@ -12,12 +12,16 @@ set -eu
 cd "$(dirname "$0")/.."
 top=$(pwd)
 title="Namewise Version 5"
-started=${NAMEWISE_CHECK_STARTED:-$(date +%s)}
+started=$(date +%s)
 say() { echo "[$(($(date +%s) - started))s] $*"; }
 
 in_root() {
     work=$1
-    root="$work/root"
+    # Everything made as root lives here and goes at the end, so that the caller can remove
+    # the rest of its folder.
+    mine="$work/in-root"
+    mkdir "$mine"
+    root="$mine/root"
     xvfb=""
     app=""
     cleanup() {
@@ -35,15 +39,15 @@ in_root() {
             echo "check-clean-install: mounts are left under $root; it is not removed" >&2
             exit 1
         fi
-        rm -rf --one-file-system "$root"
+        rm -rf --one-file-system "$mine"
     }
     trap 'cleanup' EXIT
     trap 'exit 130' INT TERM
 
     # The machine's own Debian sources, the first of them for debootstrap.
     codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    mkdir -p "$work/apt"
-    python3 - "$codename" "$work/apt/debian.sources" "$work/apt/mirror" <<'EOF'
+    mkdir -p "$mine/apt"
+    python3 - "$codename" "$mine/apt/debian.sources" "$mine/apt/mirror" <<'EOF'
 import glob, re, sys
 codename, sources_out, mirror_out = sys.argv[1:]
 suites_ok = {codename, codename + "-updates", codename + "-security"}
@@ -79,19 +83,19 @@ with open(sources_out, "w") as f:
 with open(mirror_out, "w") as f:
     f.write(mirrors[0] + "\n")
 EOF
-    mirror=$(cat "$work/apt/mirror")
+    mirror=$(cat "$mine/apt/mirror")
     proxy=$(apt-config shell p Acquire::http::Proxy | sed -n "s/^p='\(.*\)'$/\1/p")
     if [ -n "$proxy" ]; then
         export http_proxy="$proxy"
     fi
 
     say "making a minimal $codename root from $mirror"
-    debootstrap --variant=minbase "$codename" "$root" "$mirror" >"$work/debootstrap.log" 2>&1 || {
-        tail -20 "$work/debootstrap.log" >&2
+    debootstrap --variant=minbase "$codename" "$root" "$mirror" >"$mine/debootstrap.log" 2>&1 || {
+        tail -20 "$mine/debootstrap.log" >&2
         exit 1
     }
     rm -f "$root/etc/apt/sources.list"
-    cp "$work/apt/debian.sources" "$root/etc/apt/sources.list.d/debian.sources"
+    cp "$mine/apt/debian.sources" "$root/etc/apt/sources.list.d/debian.sources"
     if [ -n "$proxy" ]; then
         echo "Acquire::http::Proxy \"$proxy\";" >"$root/etc/apt/apt.conf.d/01proxy"
     fi
@@ -104,8 +108,8 @@ EOF
     cp "$work/deb/$deb" "$root/tmp/$deb"
     say "installing $deb there with apt-get"
     if ! chroot "$root" sh -c "apt-get update -q && cd /tmp && DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -q --no-install-recommends ./$deb" >"$work/apt.log" 2>&1; then
-        tail -30 "$work/apt.log" >&2
+        apt-get install -y -q --no-install-recommends ./$deb" >"$mine/apt.log" 2>&1; then
+        tail -30 "$mine/apt.log" >&2
         exit 1
     fi
     say "installed: $(chroot "$root" dpkg-query -W -f='${Package} ${Version}' namewise)," \
@@ -113,29 +117,29 @@ EOF
 
     # A private X server on the display number it picks; the root reaches it through the
     # abstract socket that the machine and the root share.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$mine/display" >/dev/null 2>&1 &
     xvfb=$!
     i=0
-    while [ ! -s "$work/display" ] && [ $i -lt 100 ]; do
+    while [ ! -s "$mine/display" ] && [ $i -lt 100 ]; do
         sleep 0.1
         i=$((i + 1))
     done
-    DISPLAY=":$(cat "$work/display")"
+    DISPLAY=":$(cat "$mine/display")"
     export DISPLAY
     mkdir -m 700 "$root/tmp/home"
     chown 65534:65534 "$root/tmp/home"
     chroot --userspec=65534:65534 "$root" env -i PATH=/usr/bin:/bin HOME=/tmp/home \
         XDG_RUNTIME_DIR=/tmp/home LANG=C.UTF-8 DISPLAY="$DISPLAY" /usr/bin/namewise \
-        >"$work/program.log" 2>&1 &
+        >"$mine/program.log" 2>&1 &
     app=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" | head -1)
     if [ -z "$window" ]; then
         echo "the installed program showed no window '$title':" >&2
-        cat "$work/program.log" >&2
+        cat "$mine/program.log" >&2
         exit 1
     fi
     sleep 0.5
-    import -window "$window" "$work/installed.png"
+    import -window "$window" "$mine/installed.png"
     xdotool key --clearmodifiers alt+x
     status=0
     wait "$app" || status=$?
@@ -145,12 +149,13 @@ EOF
         exit 1
     fi
     differing=$(compare -metric AE -alpha off "$work/gallery/frmCultSplash.png" \
-        "$work/installed.png" "$work/difference.png" 2>&1) || true
+        "$mine/installed.png" "$mine/difference.png" 2>&1) || true
     if [ "$differing" != "0" ]; then
         keep="${TMPDIR:-/tmp}/namewise-clean-install-$(date +%s)"
         mkdir -p "$keep"
-        cp "$work/gallery/frmCultSplash.png" "$work/installed.png" "$work/difference.png" "$keep/" \
+        cp "$work/gallery/frmCultSplash.png" "$mine/installed.png" "$mine/difference.png" "$keep/" \
             2>/dev/null || true
+        chown -R "$(stat -c %u:%g "$work")" "$keep"
         echo "the installed program's opening window differs from the gallery's picture in" \
             "$differing pixels; both pictures and their difference are in $keep" >&2
         exit 1
@@ -163,6 +168,7 @@ if [ "${1:-}" = "--in-root" ]; then
         echo "check-clean-install: --in-root needs root" >&2
         exit 1
     }
+    started=$3
     in_root "$2"
     exit 0
 fi
@@ -184,15 +190,14 @@ cpack --config build/CPackConfig.cmake -B "$work/deb" >"$work/cpack.log" 2>&1 ||
 rm -rf "$work/deb/_CPack_Packages"
 build/namewise-gallery "$work/gallery"
 
-export NAMEWISE_CHECK_STARTED="$started"
 if [ "$(id -u)" -eq 0 ]; then
-    "$top/scripts/check-clean-install.sh" --in-root "$work"
+    "$top/scripts/check-clean-install.sh" --in-root "$work" "$started"
 elif command -v sudo >/dev/null 2>&1; then
-    sudo NAMEWISE_CHECK_STARTED="$started" "$top/scripts/check-clean-install.sh" --in-root "$work"
+    sudo "$top/scripts/check-clean-install.sh" --in-root "$work" "$started"
 else
     echo "Making the bare root needs root, and this machine has no sudo. Run, with root's" >&2
     echo "password:" >&2
-    echo "    su -c '$top/scripts/check-clean-install.sh --in-root $work'" >&2
+    echo "    su -c '$top/scripts/check-clean-install.sh --in-root $work $started'" >&2
     echo "and remove $work afterwards." >&2
     trap - EXIT
     exit 1

@@ -22,6 +22,7 @@ database is only read.
 
 import configparser
 import contextlib
+import json
 import os
 import re
 import shlex
@@ -265,6 +266,17 @@ def check_deb_lintian(build, app_id, version, program):
         if missing:
             raise Failure(f"the packaged program lacks {', '.join(missing)}")
         print(f"the packaged program has {', '.join(hardening)}")
+    # Checked libc calls leave no mark where the program makes none, so look at how every file
+    # was compiled; they need the optimiser, which a debug build leaves off.
+    with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
+        commands = [entry["command"] for entry in json.load(f)]
+    optimised = [c for c in commands if re.search(r"\s-O[1-3s]\b", c)]
+    unchecked = [c for c in optimised if "-D_FORTIFY_SOURCE=2" not in c]
+    if unchecked:
+        raise Failure(f"{len(unchecked)} files compiled without checked libc calls, as\n"
+                      + unchecked[0])
+    print(f"{len(optimised)} of {len(commands)} files compiled optimised, all with checked "
+          "libc calls")
     return None
 
 
