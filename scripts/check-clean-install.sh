@@ -138,8 +138,18 @@ EOF
         cat "$mine/program.log" >&2
         exit 1
     fi
-    sleep 0.5
-    import -window "$window" "$mine/installed.png"
+    # Mapped is not yet drawn: look again, a few times, until the window is what it should be.
+    tries=0
+    while :; do
+        import -window "$window" "$mine/installed.png"
+        differing=$(compare -metric AE -alpha off "$work/gallery/frmCultSplash.png" \
+            "$mine/installed.png" "$mine/difference.png" 2>&1) || true
+        tries=$((tries + 1))
+        if [ "$differing" = "0" ] || [ $tries -ge 20 ]; then
+            break
+        fi
+        sleep 0.2
+    done
     xdotool key --clearmodifiers alt+x
     status=0
     wait "$app" || status=$?
@@ -148,8 +158,6 @@ EOF
         echo "Exit ended the installed program with $status" >&2
         exit 1
     fi
-    differing=$(compare -metric AE -alpha off "$work/gallery/frmCultSplash.png" \
-        "$mine/installed.png" "$mine/difference.png" 2>&1) || true
     if [ "$differing" != "0" ]; then
         keep="${TMPDIR:-/tmp}/namewise-clean-install-$(date +%s)"
         mkdir -p "$keep"
