@@ -18,8 +18,8 @@ int runNamewise(char* argv0)
     QApplication app(qtArgc, qtArgv);
     // The window class and application id by which the desktop matches the windows to the
     // program's menu entry.
-    QApplication::setApplicationName(QStringLiteral("org.namewise.Namewise"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.namewise.Namewise"));
+    QApplication::setApplicationName(QStringLiteral("org.namewise.namewise"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.namewise.namewise"));
 
     ui::QtBackend backend;
     ui::ScreenHost host(backend, allWindows());

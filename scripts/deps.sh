@@ -1,26 +1,100 @@
 #!/bin/sh
-# Installs what building and testing Namewise needs on Debian 12, when something is missing.
-# Run as root, or with sudo.
+# Installs the Debian 12 packages that Namewise needs and this machine lacks.
+#     scripts/deps.sh run            what building and starting the program needs
+#     scripts/deps.sh test           that, and what building and running the tests needs
+#     scripts/deps.sh clean-install  that, and what scripts/check-clean-install.sh needs
+# Run it as yourself: only apt-get is raised, through sudo where the machine has it; elsewhere
+# it prints the one command to run as root.
 set -eu
+cd "$(dirname "$0")/.."
 
-packages="cmake g++ make pkg-config git googletest libgtest-dev libgmock-dev libbenchmark-dev
-qt6-base-dev libgl-dev fonts-liberation2 fonts-urw-base35 fonts-freefont-ttf fonts-dejavu-core
-xvfb xdotool x11-utils xauth libx11-dev python3
-desktop-file-utils appstream dpkg-dev file graphviz
-dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca"
+# One package a line in each list, so that additions merge.
+
+# Building and starting the program, and what the program loads besides its libraries.
+run_packages="
+cmake
+g++
+make
+pkg-config
+qt6-base-dev
+libgl-dev
+$(sed -e '/^#/d' -e '/^$/d' packaging/depends.txt)
+"
+
+# Building and running the tests.
+test_packages="
+git
+googletest
+libgtest-dev
+libgmock-dev
+libbenchmark-dev
+python3
+xvfb
+xdotool
+x11-utils
+xauth
+libx11-dev
+dbus
+at-spi2-core
+python3-pyatspi
+gir1.2-atspi-2.0
+desktop-file-utils
+appstream
+dpkg-dev
+file
+lintian
+strace
+orca
+graphviz
+fonts-dejavu-core
+"
+
+# Making a bare Debian root and comparing a picture of the program's window there.
+clean_install_packages="
+debootstrap
+imagemagick
+"
+
+case "${1:-}" in
+run) packages=$run_packages ;;
+test) packages="$run_packages $test_packages" ;;
+clean-install) packages="$run_packages $test_packages $clean_install_packages" ;;
+*)
+    echo "usage: scripts/deps.sh run|test|clean-install" >&2
+    exit 2
+    ;;
+esac
+
+# As root in a work tree that belongs to someone else, the builds would leave files there that
+# the owner can no longer write.
+owner=$(stat -c %u .)
+if [ "$(id -u)" -eq 0 ] && [ "$owner" -ne 0 ]; then
+    echo "This work tree belongs to $(id -nu "$owner" 2>/dev/null || echo "user $owner")." >&2
+    echo "Run the command as that user: only installing packages needs root, and it asks" >&2
+    echo "for that itself." >&2
+    exit 1
+fi
 
 missing=""
 for p in $packages; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+        missing="$missing $p"
 done
 [ -z "$missing" ] && exit 0
 
-if [ "$(id -u)" -ne 0 ]; then
-    echo "Namewise needs these Debian packages:$missing" >&2
-    echo "Run this command with sudo to install them." >&2
+echo "Installing the Debian packages Namewise needs:$missing"
+if [ "$(id -u)" -eq 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update
+    # shellcheck disable=SC2086
+    apt-get install -y --no-install-recommends $missing
+elif command -v sudo >/dev/null 2>&1; then
+    sudo apt-get update
+    # shellcheck disable=SC2086
+    sudo apt-get install -y --no-install-recommends $missing
+else
+    echo "Only root can install them, and this machine has no sudo. Run, with root's password:" >&2
+    echo "    su -c 'apt-get update && apt-get install -y --no-install-recommends$missing'" >&2
+    echo "and then this command again." >&2
     exit 1
 fi
-export DEBIAN_FRONTEND=noninteractive
-apt-get update
-# shellcheck disable=SC2086
-apt-get install -y --no-install-recommends $missing

@@ -1,16 +1,30 @@
 #!/bin/sh
 # Builds Namewise and its tests into build/, and again with AddressSanitizer and
-# UndefinedBehaviorSanitizer into build-sanitize/, and runs every test in both.
+# UndefinedBehaviorSanitizer into build-sanitize/, and runs every test in both. Run it as
+# yourself.
 set -eu
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh test
 jobs=$(nproc)
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNAMEWISE_SANITIZE=ON >/dev/null
+# No test may install or remove the program on this machine.
+namewise_package() {
+    dpkg-query -W -f='${db:Status-Abbrev} ${Version}' namewise 2>/dev/null || true
+}
+before=$(namewise_package)
+
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNAMEWISE_SANITIZE=ON -DNAMEWISE_TESTS=ON \
+    >/dev/null
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAMEWISE_TESTS=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+after=$(namewise_package)
+if [ "$before" != "$after" ]; then
+    echo "The tests changed the namewise package of this machine: '$before' became '$after'." >&2
+    exit 1
+fi

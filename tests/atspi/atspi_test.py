@@ -54,7 +54,7 @@ def main():
             desktop = pyatspi.Registry.getDesktop(0)
             for i in range(desktop.childCount):
                 a = desktop.getChildAtIndex(i)
-                if a is not None and a.name == "org.namewise.Namewise":
+                if a is not None and a.name == "org.namewise.namewise":
                     return a
             return None
 

@@ -5,18 +5,24 @@ usage: check_package.py CHECK BUILD_DIR APP_ID VERSION [PROGRAM]
 
 CHECK is one of
   tree         install into a temporary DESTDIR: exactly the expected files, the desktop entry
-               and the metainfo pass their validators and agree with each other and the icons,
-               the program carries no RPATH
+               and the metainfo pass their validators without a remark and agree with each
+               other and the icons, the program carries no RPATH
   deb-contents build the .deb: its fields, and its contents are the installed files
+  deb-lintian  lintian has nothing to say about the .deb, not even at its pedantic level, and
+               the packaged program is hardened
   deb-depends  the .deb depends on the package of every shared library the program needs
-  deb-run      install the .deb, start the program as its menu entry does under Xvfb, see the
-               opening window, leave it by Exit, remove the package again
+  run-files    every file under /usr that the built program loads, started on Xvfb, belongs to
+               a package that the .deb's Depends bring
+  deb-run      unpack the .deb into a temporary root, start the program there as its menu
+               entry does under Xvfb, see the opening window, leave it by Exit
 PROGRAM is the program as built; without it no program is installed.
-Everything is done in temporary folders that are removed at the end.
+Everything is done in temporary folders that are removed at the end; the system's package
+database is only read.
 """
 
 import configparser
 import contextlib
+import json
 import os
 import re
 import shlex
@@ -58,6 +64,10 @@ def expected_files(app_id, with_program):
         "usr/share/doc/namewise/roads.md",
         "usr/share/doc/namewise/roads.svg",
         "usr/share/doc/namewise/roads.pdf",
+        "usr/share/doc-base/namewise-roads",
+        "usr/share/man/man1/namewise.1.gz",
+        "usr/share/doc/namewise/copyright",
+        "usr/share/doc/namewise/changelog.gz",
     }
     if with_program:
         files.add("usr/bin/namewise")
@@ -152,9 +162,14 @@ def check_tree(build, app_id, version, program):
         desktop = os.path.join(usr, "share/applications", app_id + ".desktop")
         metainfo = os.path.join(usr, "share/metainfo", app_id + ".metainfo.xml")
         p = run("desktop-file-validate", desktop)
-        print(f"desktop-file-validate: {p.stdout.strip() or 'no remarks'}")
-        p = run("appstreamcli", "validate", "--no-net", metainfo)
-        print(f"appstreamcli validate: {p.stdout.strip()}")
+        if p.stdout.strip() or p.stderr.strip():
+            raise Failure(f"desktop-file-validate remarks:\n{p.stdout}{p.stderr}")
+        print("desktop-file-validate: no remarks")
+        p = run("appstreamcli", "validate", "--pedantic", "--no-net", "--no-color", metainfo)
+        remarks = [line for line in p.stdout.splitlines() if re.match(r"\s*[EWIP]: ", line)]
+        if remarks or "Validation was successful." not in p.stdout:
+            raise Failure(f"appstreamcli validate --pedantic:\n{p.stdout}{p.stderr}")
+        print("appstreamcli validate --pedantic: no remarks")
 
         entry = desktop_entry(desktop)
         if shlex.split(entry["Exec"]) != ["namewise"]:
@@ -219,26 +234,62 @@ def check_deb_contents(build, app_id, version, program):
             raise Failure(f"Description: {description}")
 
 
+def packaged_program(deb, root):
+    run("dpkg-deb", "-x", deb, root)
+    return os.path.join(root, "usr/bin/namewise")
+
+
+def check_deb_lintian(build, app_id, version, program):
+    with tempfile.TemporaryDirectory() as tmp:
+        deb = build_deb(build, os.path.join(tmp, "deb"))
+        # Every tag at every level, the pedantic ones and the merely informative ones included.
+        p = run("lintian", "--no-cfg", "--display-info", "--pedantic", "--display-experimental",
+                "--tag-display-limit", "0", deb, check=False)
+        tags = [line for line in p.stdout.splitlines() if re.match(r"[EWIPXO]: ", line)]
+        if tags or p.returncode not in (0, 1):
+            raise Failure(f"lintian (exit {p.returncode}):\n{p.stdout}{p.stderr}")
+        print(f"lintian: nothing to say about {os.path.basename(deb)}")
+        if program is None:
+            return None
+        packaged = packaged_program(deb, os.path.join(tmp, "root"))
+        header = run("readelf", "-hW", packaged).stdout
+        dynamic = dynamic_section(packaged)
+        segments = run("readelf", "-lW", packaged).stdout
+        sections = run("readelf", "-SW", packaged).stdout
+        symbols = run("nm", "-D", "--undefined-only", packaged).stdout
+        hardening = {
+            "a position-independent executable": re.search(r"Type:\s+DYN", header)
+            and re.search(r"FLAGS_1\).*\bPIE\b", dynamic),
+            "relocations read-only after start": "GNU_RELRO" in segments,
+            "every symbol bound at start": re.search(r"\(FLAGS\).*\bBIND_NOW\b", dynamic),
+            "a stack protector": "__stack_chk_fail" in symbols,
+            "no symbol table": ".symtab" not in sections,
+            "no compiler notes": not re.search(r"\s\.comment\s", sections),
+        }
+        missing = [what for what, ok in hardening.items() if not ok]
+        if missing:
+            raise Failure(f"the packaged program lacks {', '.join(missing)}")
+        print(f"the packaged program has {', '.join(hardening)}")
+    # Checked libc calls leave no mark where the program makes none, so look at how every file
+    # was compiled; they need the optimiser, which a debug build leaves off.
+    with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
+        commands = [entry["command"] for entry in json.load(f)]
+    optimised = [c for c in commands if re.search(r"\s-O[1-3s]\b", c)]
+    unchecked = [c for c in optimised if "-D_FORTIFY_SOURCE=2" not in c]
+    if unchecked:
+        raise Failure(f"{len(unchecked)} files compiled without checked libc calls, as\n"
+                      + unchecked[0])
+    print(f"{len(optimised)} of {len(commands)} files compiled optimised, all with checked "
+          "libc calls")
+    return None
+
+
 def depends_names(depends):
-    """The package names of a Depends field, each alternative as a set."""
+    """The package names of a Depends field, each clause as the list of its alternatives."""
     out = []
     for clause in filter(None, (c.strip() for c in depends.split(","))):
-        out.append({alt.split()[0].split(":")[0] for alt in clause.split("|")})
+        out.append([alt.split()[0].split(":")[0] for alt in clause.split("|")])
     return out
-
-
-def owning_package(lib):
-    """The installed package that holds a library, trying both sides of the merged /usr."""
-    candidates = [lib]
-    if lib.startswith("/usr/lib/"):
-        candidates.append(lib[len("/usr"):])
-    elif lib.startswith("/lib/"):
-        candidates.append("/usr" + lib)
-    for path in candidates:
-        p = run("dpkg", "-S", path, check=False)
-        if p.returncode == 0:
-            return p.stdout.split(":")[0].strip()
-    raise Failure(f"no installed package holds {lib}")
 
 
 def check_deb_depends(build, app_id, version, program):
@@ -252,12 +303,17 @@ def check_deb_depends(build, app_id, version, program):
         depends = deb_field(deb, "Depends")
     print(f"Depends: {depends}")
     names = depends_names(depends)
+    unresolved = [soname for soname in needed if soname not in resolved]
+    if unresolved:
+        raise Failure(f"ldd does not resolve {unresolved}")
+    held = owners(resolved[soname] for soname in needed)
     for soname in needed:
-        if soname not in resolved:
-            raise Failure(f"ldd does not resolve {soname}")
-        package = owning_package(resolved[soname])
-        if not any(package in alts for alts in names):
-            raise Failure(f"{soname} comes from {package}, which the package does not depend on")
+        packages = held.get(resolved[soname])
+        if not packages:
+            raise Failure(f"no installed package holds {resolved[soname]}")
+        if not any(package in alts for package in packages for alts in names):
+            raise Failure(f"{soname} comes from {', '.join(sorted(packages))}, which the "
+                          "package does not depend on")
     if links_qt(program) and not any("libqt6widgets6" in alts for alts in names):
         raise Failure("the program links Qt Widgets but the package does not depend on "
                       "libqt6widgets6")
@@ -297,9 +353,227 @@ def wait_for_window(title, env, app):
     raise Failure(f"no window '{title}' within {TIMEOUT}s")
 
 
-def package_installed(name):
-    p = run("dpkg-query", "-W", "-f", "${Status}", name, check=False)
-    return p.returncode == 0 and "install ok installed" in p.stdout
+def private_env(tmp, display, path):
+    """An environment of a person's session that shares nothing with the machine's own: a
+    home, caches and a runtime folder of its own."""
+    home = os.path.join(tmp, "home")
+    os.makedirs(home, 0o700, exist_ok=True)
+    return {"PATH": path, "DISPLAY": display, "HOME": home, "XDG_RUNTIME_DIR": home,
+            "XDG_CONFIG_HOME": home, "XDG_CACHE_HOME": home, "XDG_DATA_HOME": home,
+            "LANG": "C.UTF-8"}
+
+
+def start_and_exit(argv, tmp, path="/usr/bin:/bin", runs=1):
+    """Starts argv on a private Xvfb `runs` times in a row, each time until the opening window
+    shows, and leaves it by Exit; returns the WM_CLASS of the opening window."""
+    xvfb, display = start_xvfb(cwd=tmp)
+    env = private_env(tmp, display, path)
+    try:
+        for _ in range(runs):
+            app = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, cwd=env["HOME"])
+            try:
+                window = wait_for_window(OPENING_TITLE, env, app)
+                wm_class = run("xprop", "-id", window, "WM_CLASS", env=env).stdout.strip()
+                run("xdotool", "key", "--clearmodifiers", "alt+x", env=env)
+                rc = app.wait(timeout=TIMEOUT)
+                if rc != 0:
+                    raise Failure(f"Exit ended the program with {rc}")
+            finally:
+                if app.poll() is None:
+                    app.kill()
+                    app.wait()
+        return wm_class
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+
+# Files that the platform reads when they are there but the program does not need: without them
+# it looks and works the same.
+OPTIONAL_FILES = [
+    # The X cursor theme, chosen by the desktop (through the x-cursor-theme alternative); the
+    # X server's own cursors serve without one.
+    (re.compile(r"/usr/share/icons/[^/]+/(cursors/[^/]+|cursor\.theme|index\.theme)"),
+     "the desktop's cursor theme"),
+    # Fontconfig reads every configuration that the machine's font packages enabled.
+    (re.compile(r"/usr/share/fontconfig/conf\.avail/[^/]+\.conf"),
+     "the machine's font configuration"),
+    # The C library reads the locale aliases of the locales package when it is installed.
+    (re.compile(r"/usr/share/locale/locale\.alias"), "the locale aliases"),
+]
+
+
+def is_library(path):
+    return re.search(r"\.so(\.[0-9.]+)?$", path) is not None
+
+
+SYSCALL = re.compile(r"^(\d+)\s+(.*)$")
+OPENAT = re.compile(r'openat\([^"]*"((?:[^"\\]|\\.)*)", [^)]*\) = (\d+)')
+MMAP = re.compile(r"mmap\([^,]+, \d+, ([A-Z_|]+), [^,]+, (\d+), \w+\) = ")
+CLOSE = re.compile(r"close\((\d+)\) = 0")
+
+
+def loaded_files(trace):
+    """The files a strace log of openat, mmap and close shows the process using: a shared
+    object when it is mapped executable (Qt also opens plugins only to read what they are),
+    any other file when it is opened."""
+    pending = {}
+    fds = {}
+    used = set()
+    with open(trace, encoding="utf-8", errors="replace") as f:
+        for raw in f:
+            m = SYSCALL.match(raw.rstrip("\n"))
+            if not m:
+                continue
+            pid, call = m.groups()
+            # Calls that other threads interrupted come in two pieces.
+            if call.endswith("<unfinished ...>"):
+                pending[pid] = call[: -len("<unfinished ...>")]
+                continue
+            resumed = re.match(r"<\.\.\. \w+ resumed>(.*)$", call)
+            if resumed:
+                call = pending.pop(pid, "") + resumed.group(1)
+            if o := OPENAT.search(call):
+                path, fd = o.groups()
+                fds[fd] = path
+                if not is_library(path):
+                    used.add(path)
+            elif (mm := MMAP.search(call)) and "PROT_EXEC" in mm.group(1):
+                if mm.group(2) in fds:
+                    used.add(fds[mm.group(2)])
+            elif c := CLOSE.search(call):
+                fds.pop(c.group(1), None)
+    return used
+
+
+def installed_packages():
+    """name -> (essential, provides, the clauses of its Depends and Pre-Depends) of every
+    installed package."""
+    fmt = "${Package}\t${db:Status-Abbrev}\t${Essential}\t${Provides}\t${Depends}, ${Pre-Depends}\n"
+    out = {}
+    for line in run("dpkg-query", "-W", "-f", fmt).stdout.splitlines():
+        name, status, essential, provides, depends = line.split("\t")
+        if not status.startswith("ii"):
+            continue
+        out[name] = (essential == "yes", {alt.split()[0] for alt in provides.split(",") if alt},
+                     depends_names(depends))
+    return out
+
+
+def depends_closure(depends, packages):
+    """The installed packages that the clauses of a Depends and the essential packages are sure
+    to bring,
+    following Depends and Pre-Depends. Of a choice between packages only one is sure: one that
+    the closure holds already, else the first, as apt would pick on a bare system."""
+    providers = {}
+    for name, (_, provides, _) in packages.items():
+        for virtual in provides:
+            providers.setdefault(virtual, set()).add(name)
+    closure = set()
+    choices = []
+
+    def add(name):
+        todo = [name]
+        while todo:
+            name = todo.pop()
+            if name in closure:
+                continue
+            closure.add(name)
+            todo.extend(providers.get(name, set()) if name not in packages else ())
+            for alternatives in packages.get(name, (False, set(), []))[2]:
+                if len(alternatives) == 1:
+                    todo.extend(alternatives)
+                else:
+                    choices.append(alternatives)
+
+    for name, (essential, _, _) in packages.items():
+        if essential:
+            add(name)
+    for alternatives in depends:
+        if len(alternatives) == 1:
+            add(alternatives[0])
+        else:
+            choices.append(alternatives)
+    while choices:
+        alternatives = choices.pop(0)
+        if not any(alt in closure for alt in alternatives):
+            add(alternatives[0])
+    return closure
+
+
+def merged_usr_twin(path):
+    """The same file seen from the other side of the merged /usr: /usr/lib/x and /lib/x."""
+    m = re.match(r"^(/usr)?(/(?:lib|lib32|lib64|libx32|bin|sbin)/.*)$", path)
+    if not m:
+        return None
+    return m.group(2) if m.group(1) else "/usr" + m.group(2)
+
+
+def owners(paths):
+    """path -> the installed packages that hold it, under either of its merged-/usr names."""
+    paths = list(paths)
+    candidates = {}
+    for path in paths:
+        candidates[path] = path
+        twin = merged_usr_twin(path)
+        if twin:
+            candidates.setdefault(twin, path)
+    p = run("dpkg-query", "-S", *sorted(candidates), check=False)
+    out = {}
+    for line in p.stdout.splitlines():
+        if line.startswith("diversion "):
+            continue
+        holders, _, name = line.rpartition(": ")
+        if name in candidates:
+            out.setdefault(candidates[name], set()).update(
+                pkg.strip().split(":")[0] for pkg in holders.split(","))
+    return out
+
+
+def check_run_files(build, app_id, version, program):
+    if program is None or not links_qt(program):
+        print("the program does not run on a display yet: nothing to start")
+        return SKIP
+    with tempfile.TemporaryDirectory() as tmp:
+        deb = build_deb(build, os.path.join(tmp, "deb"))
+        depends = depends_names(deb_field(deb, "Depends"))
+        trace = os.path.join(tmp, "trace")
+        # The first start fills the private font cache, should the machine's be out of date, so
+        # that the traced start reads only the faces it draws with.
+        start_and_exit([program], tmp)
+        start_and_exit(["strace", "-f", "-qq", "-o", trace, "-e", "trace=openat,mmap,close",
+                        "-e", "status=successful", program], tmp)
+        used = set()
+        for path in loaded_files(trace):
+            real = os.path.realpath(path)
+            if real.startswith("/usr/") and os.path.isfile(real):
+                used.add(real)
+    if not any(re.search(r"/fonts/", f) for f in used) or not any(is_library(f) for f in used):
+        raise Failure(f"the trace shows neither a face nor a library loaded: {sorted(used)}")
+
+    packages = installed_packages()
+    closure = depends_closure(depends, packages)
+    held = owners(sorted(used))
+    outside = []
+    for path in sorted(used):
+        optional = next((why for pattern, why in OPTIONAL_FILES if pattern.fullmatch(path)), None)
+        if path not in held:
+            if optional is None:
+                outside.append(f"{path} (no package)")
+            continue
+        if not held[path] & closure:
+            if optional is not None:
+                print(f"  {path}: {', '.join(sorted(held[path]))}, {optional}")
+            else:
+                outside.append(f"{path} ({', '.join(sorted(held[path]))})")
+    print(f"{len(used)} files under /usr loaded, from "
+          f"{len({p for ps in held.values() for p in ps})} packages")
+    for path in sorted(used):
+        if re.search(r"/fonts/|/platforms/", path):
+            print(f"  {path}: {', '.join(sorted(held.get(path, ())))}")
+    if outside:
+        raise Failure("the package's Depends do not bring what the program loads:\n  "
+                      + "\n  ".join(outside))
 
 
 def check_deb_run(build, app_id, version, program):
@@ -311,61 +585,28 @@ def check_deb_run(build, app_id, version, program):
         unmet = unmet_dependencies(deb)
         if unmet:
             raise Failure(f"the system lacks what the package depends on: {unmet}")
-        # As root, with no Namewise package on the system yet, the package is really installed
-        # (and removed at the end); otherwise it is unpacked into a folder of its own.
-        real = os.geteuid() == 0 and not package_installed("namewise")
-        if real:
-            root = "/"
-            run("dpkg", "-i", deb)
-            print(f"installed {os.path.basename(deb)} with dpkg")
-        else:
-            root = os.path.join(tmp, "root")
-            run("dpkg-deb", "-x", deb, root)
-            print(f"unpacked {os.path.basename(deb)} into a private folder")
-        try:
-            usr = os.path.join(root, "usr")
-            entry = desktop_entry(os.path.join(usr, "share/applications", app_id + ".desktop"))
-            argv = shlex.split(entry["Exec"])
-            bindir = os.path.join(usr, "bin")
-            found = shutil.which(argv[0], path=bindir)
-            if found is None:
-                raise Failure(f"Exec={entry['Exec']} names no installed program")
-            home = os.path.join(tmp, "home")
-            os.mkdir(home, 0o700)
-            xvfb, display = start_xvfb(cwd=tmp)
-            env = {"PATH": bindir + ":/usr/bin:/bin", "DISPLAY": display, "HOME": home,
-                   "XDG_RUNTIME_DIR": home, "XDG_CONFIG_HOME": home, "XDG_CACHE_HOME": home,
-                   "XDG_DATA_HOME": home, "LANG": "C.UTF-8"}
-            app = None
-            try:
-                app = subprocess.Popen([found] + argv[1:], env=env, stdout=subprocess.DEVNULL,
-                                       cwd=home)
-                window = wait_for_window(OPENING_TITLE, env, app)
-                print(f"ok the installed {found} shows '{OPENING_TITLE}'")
-                wm_class = run("xprop", "-id", window, "WM_CLASS", env=env).stdout.strip()
-                run("xdotool", "key", "--clearmodifiers", "alt+x", env=env)
-                rc = app.wait(timeout=TIMEOUT)
-                if rc != 0:
-                    raise Failure(f"Exit ended the program with {rc}")
-                print("ok Exit ends it")
-                classes = re.findall(r'"([^"]*)"', wm_class)
-                if len(classes) != 2 or classes[1] != app_id:
-                    raise Failure(f"{wm_class}: the window class is not {app_id}, so the "
-                                  "desktop cannot match the window to its menu entry")
-            finally:
-                if app and app.poll() is None:
-                    app.kill()
-                    app.wait()
-                xvfb.terminate()
-                xvfb.wait()
-        finally:
-            if real:
-                run("dpkg", "--purge", "namewise")
-                print("removed the package again")
+        root = os.path.join(tmp, "root")
+        packaged_program(deb, root)
+        print(f"unpacked {os.path.basename(deb)} into a private folder")
+        usr = os.path.join(root, "usr")
+        entry = desktop_entry(os.path.join(usr, "share/applications", app_id + ".desktop"))
+        argv = shlex.split(entry["Exec"])
+        bindir = os.path.join(usr, "bin")
+        found = shutil.which(argv[0], path=bindir)
+        if found is None:
+            raise Failure(f"Exec={entry['Exec']} names no installed program")
+        wm_class = start_and_exit([found] + argv[1:], tmp, path=bindir + ":/usr/bin:/bin")
+        print(f"ok the unpacked {os.path.relpath(found, root)} shows '{OPENING_TITLE}', "
+              "and Exit ends it")
+        classes = re.findall(r'"([^"]*)"', wm_class)
+        if len(classes) != 2 or classes[1] != app_id:
+            raise Failure(f"{wm_class}: the window class is not {app_id}, so the desktop "
+                          "cannot match the window to its menu entry")
 
 
 CHECKS = {"tree": check_tree, "deb-contents": check_deb_contents,
-          "deb-depends": check_deb_depends, "deb-run": check_deb_run}
+          "deb-lintian": check_deb_lintian, "deb-depends": check_deb_depends,
+          "run-files": check_run_files, "deb-run": check_deb_run}
 
 
 def main():

@@ -1,0 +1,213 @@
+#!/bin/sh
+# Proves the Debian package on a bare Debian 12: builds the .deb and the gallery's picture of the
+# opening window, makes a minimal Debian root with debootstrap from this machine's apt source,
+# installs the .deb there with apt-get (its Depends alone, no Recommends), starts the installed
+# program there on a private Xvfb, and compares its opening window with the picture, pixel for
+# pixel. Everything it makes lives in one temporary folder, which it removes with every mount it
+# made.
+#
+# Run it as yourself: the build stays yours, and only the steps in the bare root (debootstrap,
+# chroot, mount) are raised, through sudo, or with the su command it prints.
+set -eu
+cd "$(dirname "$0")/.."
+top=$(pwd)
+title="Namewise Version 5"
+started=$(date +%s)
+say() { echo "[$(($(date +%s) - started))s] $*"; }
+
+in_root() {
+    work=$1
+    # Everything made as root lives here and goes at the end, so that the caller can remove
+    # the rest of its folder.
+    mine="$work/in-root"
+    mkdir "$mine"
+    root="$mine/root"
+    xvfb=""
+    app=""
+    cleanup() {
+        for pid in $app $xvfb; do
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        done
+        # Innermost first; a root with anything still mounted is never removed.
+        for m in $(awk -v r="$root" 'index($2, r "/") == 1 { print $2 }' /proc/self/mounts |
+            sort -r); do
+            umount "$m" || umount -l "$m"
+        done
+        if awk -v r="$root" 'index($2, r "/") == 1 { found = 1 } END { exit !found }' \
+            /proc/self/mounts; then
+            echo "check-clean-install: mounts are left under $root; it is not removed" >&2
+            exit 1
+        fi
+        rm -rf --one-file-system "$mine"
+    }
+    trap 'cleanup' EXIT
+    trap 'exit 130' INT TERM
+
+    # The machine's own Debian sources, the first of them for debootstrap.
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    mkdir -p "$mine/apt"
+    python3 - "$codename" "$mine/apt/debian.sources" "$mine/apt/mirror" <<'EOF'
+import glob, re, sys
+codename, sources_out, mirror_out = sys.argv[1:]
+suites_ok = {codename, codename + "-updates", codename + "-security"}
+entries = []  # (uri, suites, components)
+for path in sorted(glob.glob("/etc/apt/sources.list.d/*.sources")):
+    for stanza in re.split(r"\n\s*\n", open(path).read()):
+        fields = {}
+        for line in stanza.splitlines():
+            m = re.match(r"([A-Za-z-]+):\s*(.*)", line)
+            if m and not line.startswith("#"):
+                fields[m.group(1).lower()] = m.group(2).split()
+        if "deb" in fields.get("types", []) and fields.get("enabled", ["yes"]) != ["no"]:
+            for uri in fields.get("uris", []):
+                entries.append((uri, fields.get("suites", []), fields.get("components", [])))
+for path in ["/etc/apt/sources.list"] + sorted(glob.glob("/etc/apt/sources.list.d/*.list")):
+    try:
+        lines = open(path).read().splitlines()
+    except FileNotFoundError:
+        continue
+    for line in lines:
+        m = re.match(r"\s*deb\s+(?:\[[^]]*\]\s+)?(\S+)\s+(\S+)\s+(.*)", line)
+        if m:
+            entries.append((m.group(1), [m.group(2)], m.group(3).split()))
+debian = [(u, [s for s in ss if s in suites_ok], c) for u, ss, c in entries]
+debian = [(u, ss, c) for u, ss, c in debian if ss and "main" in c]
+mirrors = [u for u, ss, _ in debian if codename in ss]
+if not mirrors:
+    sys.exit(f"no apt source of this machine carries {codename} main")
+with open(sources_out, "w") as f:
+    for uri, suites, _ in debian:
+        f.write(f"Types: deb\nURIs: {uri}\nSuites: {' '.join(suites)}\nComponents: main\n"
+                "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\n")
+with open(mirror_out, "w") as f:
+    f.write(mirrors[0] + "\n")
+EOF
+    mirror=$(cat "$mine/apt/mirror")
+    proxy=$(apt-config shell p Acquire::http::Proxy | sed -n "s/^p='\(.*\)'$/\1/p")
+    if [ -n "$proxy" ]; then
+        export http_proxy="$proxy"
+    fi
+
+    say "making a minimal $codename root from $mirror"
+    debootstrap --variant=minbase "$codename" "$root" "$mirror" >"$mine/debootstrap.log" 2>&1 || {
+        tail -20 "$mine/debootstrap.log" >&2
+        exit 1
+    }
+    rm -f "$root/etc/apt/sources.list"
+    cp "$mine/apt/debian.sources" "$root/etc/apt/sources.list.d/debian.sources"
+    if [ -n "$proxy" ]; then
+        echo "Acquire::http::Proxy \"$proxy\";" >"$root/etc/apt/apt.conf.d/01proxy"
+    fi
+    # Nothing installed there starts a service.
+    printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+    chmod 755 "$root/usr/sbin/policy-rc.d"
+    mount -t proc proc "$root/proc"
+
+    deb=$(basename "$work"/deb/namewise_*.deb)
+    cp "$work/deb/$deb" "$root/tmp/$deb"
+    say "installing $deb there with apt-get"
+    if ! chroot "$root" sh -c "apt-get update -q && cd /tmp && DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -q --no-install-recommends ./$deb" >"$mine/apt.log" 2>&1; then
+        tail -30 "$mine/apt.log" >&2
+        exit 1
+    fi
+    say "installed: $(chroot "$root" dpkg-query -W -f='${Package} ${Version}' namewise)," \
+        "$(chroot "$root" dpkg-query -W -f='${db:Status-Abbrev}\n' | grep -c '^ii') packages in all"
+
+    # A private X server on the display number it picks; the root reaches it through the
+    # abstract socket that the machine and the root share.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$mine/display" >/dev/null 2>&1 &
+    xvfb=$!
+    i=0
+    while [ ! -s "$mine/display" ] && [ $i -lt 100 ]; do
+        sleep 0.1
+        i=$((i + 1))
+    done
+    DISPLAY=":$(cat "$mine/display")"
+    export DISPLAY
+    mkdir -m 700 "$root/tmp/home"
+    chown 65534:65534 "$root/tmp/home"
+    chroot --userspec=65534:65534 "$root" env -i PATH=/usr/bin:/bin HOME=/tmp/home \
+        XDG_RUNTIME_DIR=/tmp/home LANG=C.UTF-8 DISPLAY="$DISPLAY" /usr/bin/namewise \
+        >"$mine/program.log" 2>&1 &
+    app=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" | head -1)
+    if [ -z "$window" ]; then
+        echo "the installed program showed no window '$title':" >&2
+        cat "$mine/program.log" >&2
+        exit 1
+    fi
+    # Mapped is not yet drawn: look again, a few times, until the window is what it should be.
+    tries=0
+    while :; do
+        import -window "$window" "$mine/installed.png"
+        differing=$(compare -metric AE -alpha off "$work/gallery/frmCultSplash.png" \
+            "$mine/installed.png" "$mine/difference.png" 2>&1) || true
+        tries=$((tries + 1))
+        if [ "$differing" = "0" ] || [ $tries -ge 20 ]; then
+            break
+        fi
+        sleep 0.2
+    done
+    xdotool key --clearmodifiers alt+x
+    status=0
+    wait "$app" || status=$?
+    app=""
+    if [ "$status" -ne 0 ]; then
+        echo "Exit ended the installed program with $status" >&2
+        exit 1
+    fi
+    if [ "$differing" != "0" ]; then
+        keep="${TMPDIR:-/tmp}/namewise-clean-install-$(date +%s)"
+        mkdir -p "$keep"
+        cp "$work/gallery/frmCultSplash.png" "$mine/installed.png" "$mine/difference.png" "$keep/" \
+            2>/dev/null || true
+        chown -R "$(stat -c %u:%g "$work")" "$keep"
+        echo "the installed program's opening window differs from the gallery's picture in" \
+            "$differing pixels; both pictures and their difference are in $keep" >&2
+        exit 1
+    fi
+    say "ok the installed program's opening window is the gallery's picture, pixel for pixel"
+}
+
+if [ "${1:-}" = "--in-root" ]; then
+    [ "$(id -u)" -eq 0 ] || {
+        echo "check-clean-install: --in-root needs root" >&2
+        exit 1
+    }
+    started=$3
+    in_root "$2"
+    exit 0
+fi
+
+scripts/deps.sh clean-install
+work=$(mktemp -d "${TMPDIR:-/tmp}/namewise-clean-install.XXXXXX")
+trap 'rm -rf --one-file-system "$work"' EXIT
+trap 'exit 130' INT TERM
+
+say "building the package and the gallery"
+if [ ! -f build/CMakeCache.txt ]; then
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build build -j"$(nproc)" --target namewise namewise-gallery namewise-docs >/dev/null
+cpack --config build/CPackConfig.cmake -B "$work/deb" >"$work/cpack.log" 2>&1 || {
+    cat "$work/cpack.log" >&2
+    exit 1
+}
+rm -rf "$work/deb/_CPack_Packages"
+build/namewise-gallery "$work/gallery"
+
+if [ "$(id -u)" -eq 0 ]; then
+    "$top/scripts/check-clean-install.sh" --in-root "$work" "$started"
+elif command -v sudo >/dev/null 2>&1; then
+    sudo "$top/scripts/check-clean-install.sh" --in-root "$work" "$started"
+else
+    echo "Making the bare root needs root, and this machine has no sudo. Run, with root's" >&2
+    echo "password:" >&2
+    echo "    su -c '$top/scripts/check-clean-install.sh --in-root $work $started'" >&2
+    echo "and remove $work afterwards." >&2
+    trap - EXIT
+    exit 1
+fi
+say "done"
