@@ -52,6 +52,8 @@ struct AnswerCase {
     std::int16_t category;  // intCategory left, entered with 6
 };
 
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.what; }
+
 // clang-format off
 constexpr AnswerCase kAnswers[] = {
     {"frmGrexParents_cmdYes", win::frmGrexParents, "cmdYes",     "pass",   false, 6},
@@ -141,6 +143,8 @@ struct BotNameCase {
     bool fails;
 };
 
+void PrintTo(const BotNameCase& c, std::ostream* os) { *os << c.what; }
+
 // clang-format off
 constexpr BotNameCase kBotNameYears[] = {
     {"year1952", 1952, "N", false}, {"year1958", 1958, "N", false}, {"year1972", 1972, "U", true},
@@ -214,6 +218,8 @@ struct IntergenBackCase {
     std::int16_t before;
 };
 
+void PrintTo(const IntergenBackCase& c, std::ostream* os) { *os << c.what; }
+
 using IntergenBack = WindowTable<IntergenBackCase>;
 
 TEST_P(IntergenBack, AlwaysLeavesTheGraftChimaera)
@@ -254,6 +260,8 @@ struct HelpCase {
     const char* button;
     win::Id help;
 };
+
+void PrintTo(const HelpCase& c, std::ostream* os) { *os << c.what; }
 
 // clang-format off
 constexpr HelpCase kHelps[] = {

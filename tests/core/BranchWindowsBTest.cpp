@@ -50,6 +50,8 @@ struct StyleCase {
     const char* tag;
 };
 
+void PrintTo(const StyleCase& c, std::ostream* os) { *os << c.what; }
+
 using BranchWindowsBStyle = BranchWindowsBTable<StyleCase>;
 
 TEST_P(BranchWindowsBStyle, TagAndVerdict)
@@ -135,6 +137,8 @@ struct PassCase {
     const char* tag;
 };
 
+void PrintTo(const PassCase& c, std::ostream* os) { *os << name(c.window); }
+
 using BranchWindowsBPassing = BranchWindowsBTable<PassCase>;
 
 TEST_P(BranchWindowsBPassing, StoresTagThenBackKeepsIt)
@@ -176,6 +180,8 @@ struct FailCase {
     std::vector<std::string> lines;  // up to and including the failing click
     const char* tag;
 };
+
+void PrintTo(const FailCase& c, std::ostream* os) { *os << c.what; }
 
 using BranchWindowsBFailing = BranchWindowsBTable<FailCase>;
 
@@ -224,6 +230,8 @@ struct TickCase {
     const char* box;
     std::int16_t year;
 };
+
+void PrintTo(const TickCase& c, std::ostream* os) { *os << c.box; }
 
 using BranchWindowsBLeftTick = BranchWindowsBTable<TickCase>;
 

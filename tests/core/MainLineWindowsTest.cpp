@@ -172,6 +172,8 @@ struct CategoryCase {
     std::int16_t category;
 };
 
+void PrintTo(const CategoryCase& c, std::ostream* os) { *os << c.option; }
+
 using CategoryOption = test::WindowTable<CategoryCase>;
 
 // Each option stores its own code, whatever code the last name left and whichever option was

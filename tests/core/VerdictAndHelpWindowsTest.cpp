@@ -144,6 +144,8 @@ struct VerdictButtonCase {
     std::int16_t intNav;
 };
 
+void PrintTo(const VerdictButtonCase& c, std::ostream* os) { *os << c.what; }
+
 // clang-format off
 const VerdictButtonCase kVerdictButtons[] = {
     {"Accepted_Back", win::frmAccepted, "cmdBack", 2},
@@ -203,6 +205,8 @@ struct ArticleVerdict {
     win::Id id;
     const char* newName;
 };
+
+void PrintTo(const ArticleVerdict& c, std::ostream* os) { *os << c.what; }
 
 using ArticleBox = WindowTable<ArticleVerdict>;
 
