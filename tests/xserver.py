@@ -22,3 +22,9 @@ def start_xvfb(cwd=None, env=None):
         xvfb.wait()
         raise RuntimeError("Xvfb did not start")
     return xvfb, ":" + number
+
+
+def sanitizer_env():
+    """The sanitizers' settings of the test's own environment (ASAN_OPTIONS, LSAN_OPTIONS and the
+    like), for the programs a test starts with an environment of its own."""
+    return {k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")}

@@ -14,7 +14,7 @@ import time
 
 sys.dont_write_bytecode = True  # nothing left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from xserver import start_xvfb  # noqa: E402
+from xserver import sanitizer_env, start_xvfb  # noqa: E402
 
 TIMEOUT = 15.0
 
@@ -28,7 +28,8 @@ def start(tmp):
     """Xvfb, a session bus and the accessibility bus, with accessibility switched on."""
     env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": f"{tmp}/home",
            "XDG_RUNTIME_DIR": f"{tmp}/run", "XDG_CONFIG_HOME": f"{tmp}/config",
-           "XDG_DATA_HOME": f"{tmp}/data", "XDG_CACHE_HOME": f"{tmp}/cache", "LANG": "C.UTF-8"}
+           "XDG_DATA_HOME": f"{tmp}/data", "XDG_CACHE_HOME": f"{tmp}/cache", "LANG": "C.UTF-8",
+           **sanitizer_env()}
     for d in ("home", "run", "config", "data", "cache"):
         os.makedirs(f"{tmp}/{d}", mode=0o700)
     xvfb, env["DISPLAY"] = start_xvfb(cwd=tmp, env=env)

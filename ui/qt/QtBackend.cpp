@@ -16,6 +16,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace nw::ui {
 
 QtBackend::QtBackend() : fonts_(std::make_unique<qt::FontBook>())
@@ -133,6 +137,12 @@ void QtBackend::end()
         if (s)
             s->hide();
     std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    // std::_Exit skips the leak check that a sanitizer build runs at exit; run it here, while
+    // everything the program still uses is reachable from the stack. A leak ends the process
+    // with the sanitizer's report instead of status 0.
+    __lsan_do_leak_check();
+#endif
     std::_Exit(0);
 }
 
