@@ -16,7 +16,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+// GCC tells an AddressSanitizer build by __SANITIZE_ADDRESS__, Clang by __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define NW_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NW_LEAK_CHECK 1
+#endif
+#endif
+#if defined(NW_LEAK_CHECK)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -137,7 +145,7 @@ void QtBackend::end()
         if (s)
             s->hide();
     std::fflush(nullptr);
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(NW_LEAK_CHECK)
     // std::_Exit skips the leak check that a sanitizer build runs at exit; run it here, while
     // everything the program still uses is reachable from the stack. A leak ends the process
     // with the sanitizer's report instead of status 0.
