@@ -1,7 +1,8 @@
 // Keys on the real windows: access keys click at once wherever the focus is, the first focus
 // follows the focus order and later showings keep the focus, Tab stops only on the selected
 // option of a group and the arrows move the selection, and Enter, Esc and close requests do
-// nothing where the windows have no use for them.
+// nothing where the windows have no use for them; and every key on every kind of focused
+// control in one table.
 
 #include "QtHost.h"
 
