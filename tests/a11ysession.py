@@ -6,7 +6,7 @@ import os
 import subprocess
 import time
 
-from xserver import start_xvfb
+from xserver import sanitizer_env, start_xvfb
 
 TIMEOUT = 15.0
 
@@ -16,7 +16,8 @@ def start_session(tmp):
     Raises RuntimeError when the accessibility bus does not come up."""
     env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": f"{tmp}/home",
            "XDG_RUNTIME_DIR": f"{tmp}/run", "XDG_CONFIG_HOME": f"{tmp}/config",
-           "XDG_DATA_HOME": f"{tmp}/data", "XDG_CACHE_HOME": f"{tmp}/cache", "LANG": "C.UTF-8"}
+           "XDG_DATA_HOME": f"{tmp}/data", "XDG_CACHE_HOME": f"{tmp}/cache", "LANG": "C.UTF-8",
+           **sanitizer_env()}
     for d in ("home", "run", "config", "data", "cache"):
         os.makedirs(f"{tmp}/{d}", mode=0o700)
     xvfb, env["DISPLAY"] = start_xvfb(cwd=tmp, env=env)

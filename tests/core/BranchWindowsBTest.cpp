@@ -12,48 +12,21 @@
 
 namespace {
 
+using nw::test::answered;
 using nw::test::ctl;
-using nw::test::Harness;
+using nw::test::events;
+using nw::test::failed;
+using nw::test::kByWhat;
+using nw::test::name;
 namespace win = nw::win;
 
-std::string events(std::initializer_list<std::string> lines)
-{
-    std::string out;
-    for (const auto& l : lines)
-        out += l + '\n';
-    return out;
-}
-
-// Shown, answered, hidden, and nothing else.
-std::string answered(const std::string& w)
-{
-    return events({"show " + w, "activate " + w, "hide " + w});
-}
-
-// Hidden before the verdict is shown, and not activated again once the verdict hides.
-std::string failed(const std::string& w)
-{
-    return events({"show " + w, "activate " + w, "hide " + w, "show frmUnestablished",
-                   "activate frmUnestablished", "hide frmUnestablished"});
-}
-
-std::string nameOf(win::Id id)
-{
-    return std::string(nw::allWindows()[static_cast<std::size_t>(id)]->name);
-}
-
-// Every test leaves no display open and no window shown.
-class BranchWindowsB : public testing::Test {
+// Every test also leaves End uncalled.
+class BranchWindowsB : public nw::test::WindowTest {
 protected:
     void TearDown() override
     {
-        EXPECT_FALSE(h.ended) << "input ran out or End was called";
-        EXPECT_EQ(h.host().depth(), 0u);
-        for (int id = 0; id < win::Count; ++id) {
-            if (auto* w = h.host().existing(id)) {
-                EXPECT_FALSE(w->visible()) << w->def().name;
-            }
-        }
+        EXPECT_FALSE(h.ended) << "End was called";
+        WindowTest::TearDown();
     }
 
     bool ticked(win::Id id, const char* box) { return h.window(id).ticked(ctl(h.window(id), box)); }
@@ -61,8 +34,10 @@ protected:
     {
         return h.window(id).state(ctl(h.window(id), c)).enabled;
     }
+};
 
-    Harness h;
+template <class Case>
+class BranchWindowsBTable : public BranchWindowsB, public testing::WithParamInterface<Case> {
 };
 
 // --- frmStyle: the answer, and letters and numbers failing after 2003 ---
@@ -75,7 +50,9 @@ struct StyleCase {
     const char* tag;
 };
 
-class BranchWindowsBStyle : public BranchWindowsB, public testing::WithParamInterface<StyleCase> {};
+void PrintTo(const StyleCase& c, std::ostream* os) { *os << c.what; }
+
+using BranchWindowsBStyle = BranchWindowsBTable<StyleCase>;
 
 TEST_P(BranchWindowsBStyle, TagAndVerdict)
 {
@@ -95,9 +72,9 @@ TEST_P(BranchWindowsBStyle, TagAndVerdict)
 
     const std::string out = h.show(win::frmStyle, lines);
 
-    EXPECT_EQ(out, fails ? failed("frmStyle") : answered("frmStyle")) << c.what;
-    EXPECT_EQ(w.tag(), c.tag) << c.what;
-    EXPECT_EQ(h.state().intNav, 0) << c.what;
+    EXPECT_EQ(out, fails ? failed(win::frmStyle) : answered(win::frmStyle));
+    EXPECT_EQ(w.tag(), c.tag);
+    EXPECT_EQ(h.state().intNav, 0);
 }
 
 // clang-format off
@@ -119,13 +96,13 @@ const StyleCase kStyleCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Cases, BranchWindowsBStyle, testing::ValuesIn(kStyleCases));
+INSTANTIATE_TEST_SUITE_P(Cases, BranchWindowsBStyle, testing::ValuesIn(kStyleCases), kByWhat);
 
 TEST_F(BranchWindowsB, StyleCodeGreyedForGroupsAndGrexesButStillTheAnswer)
 {
     h.state().intPubYear = 2010;
     h.state().intCategory = 1;
-    ASSERT_EQ(h.show(win::frmStyle, {"select optCode", "click cmdNext"}), answered("frmStyle"));
+    ASSERT_EQ(h.show(win::frmStyle, {"select optCode", "click cmdNext"}), answered(win::frmStyle));
     ASSERT_EQ(h.window(win::frmStyle).tag(), "code");
 
     // Each later showing leaves the selection alone and only greys or restores optCode.
@@ -136,7 +113,7 @@ TEST_F(BranchWindowsB, StyleCodeGreyedForGroupsAndGrexesButStillTheAnswer)
     for (const Step s : {Step{2, false}, Step{0, true}, Step{3, false}, Step{1, true}}) {
         h.state().intCategory = s.category;
         h.window(win::frmStyle).setTag("");
-        EXPECT_EQ(h.show(win::frmStyle, {"click cmdNext"}), answered("frmStyle"));
+        EXPECT_EQ(h.show(win::frmStyle, {"click cmdNext"}), answered(win::frmStyle));
         EXPECT_EQ(enabled(win::frmStyle, "optCode"), s.enabled) << s.category;
         EXPECT_TRUE(h.window(win::frmStyle).selected(ctl(h.window(win::frmStyle), "optCode")));
         EXPECT_EQ(h.window(win::frmStyle).tag(), "code") << s.category;
@@ -160,22 +137,22 @@ struct PassCase {
     const char* tag;
 };
 
-class BranchWindowsBPassing : public BranchWindowsB,
-                              public testing::WithParamInterface<PassCase> {};
+void PrintTo(const PassCase& c, std::ostream* os) { *os << name(c.window); }
+
+using BranchWindowsBPassing = BranchWindowsBTable<PassCase>;
 
 TEST_P(BranchWindowsBPassing, StoresTagThenBackKeepsIt)
 {
     const PassCase& c = GetParam();
-    const std::string name = nameOf(c.window);
     h.state().intCategory = 1;
     h.state().intPubYear = c.year;
     h.state().intNav = 1;  // left by an earlier Back; the Activate clears it
 
-    EXPECT_EQ(h.show(c.window, c.lines), answered(name));
+    EXPECT_EQ(h.show(c.window, c.lines), answered(c.window));
     EXPECT_EQ(h.window(c.window).tag(), c.tag);
     EXPECT_EQ(h.state().intNav, 0);
 
-    EXPECT_EQ(h.show(c.window, {"click cmdBack"}), answered(name));
+    EXPECT_EQ(h.show(c.window, {"click cmdBack"}), answered(c.window));
     EXPECT_EQ(h.state().intNav, 1);
     EXPECT_EQ(h.window(c.window).tag(), c.tag) << "Back keeps the last answer";
 }
@@ -192,7 +169,7 @@ const PassCase kPassCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Windows, BranchWindowsBPassing, testing::ValuesIn(kPassCases),
-                         [](const auto& info) { return nameOf(info.param.window); });
+                         [](const auto& info) { return name(info.param.window); });
 
 // --- Failing answers: hidden before the verdict; the verdict's Back and New name ---
 
@@ -204,8 +181,9 @@ struct FailCase {
     const char* tag;
 };
 
-class BranchWindowsBFailing : public BranchWindowsB,
-                              public testing::WithParamInterface<FailCase> {};
+void PrintTo(const FailCase& c, std::ostream* os) { *os << c.what; }
+
+using BranchWindowsBFailing = BranchWindowsBTable<FailCase>;
 
 TEST_P(BranchWindowsBFailing, HidesBeforeVerdictAndLeavesTheVerdictsCode)
 {
@@ -215,14 +193,14 @@ TEST_P(BranchWindowsBFailing, HidesBeforeVerdictAndLeavesTheVerdictsCode)
 
     auto lines = c.lines;
     lines.push_back("click cmdBack");  // on the verdict
-    EXPECT_EQ(h.show(c.window, lines), failed(nameOf(c.window)));
+    EXPECT_EQ(h.show(c.window, lines), failed(c.window));
     EXPECT_EQ(h.window(c.window).tag(), c.tag);
     EXPECT_EQ(h.state().intNav, 2) << "Back on the verdict: the question is shown again";
 
     // Shown again as the flow does after that Back: the ticks or selection are still there.
     h.window(c.window).setTag("");
     lines = {c.lines.back(), "click cmdMore"};
-    EXPECT_EQ(h.show(c.window, lines), failed(nameOf(c.window)));
+    EXPECT_EQ(h.show(c.window, lines), failed(c.window));
     EXPECT_EQ(h.window(c.window).tag(), c.tag);
     EXPECT_EQ(h.state().intNav, 0) << "New name on the verdict";
 }
@@ -243,14 +221,7 @@ const FailCase kFailCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Windows, BranchWindowsBFailing, testing::ValuesIn(kFailCases),
-                         [](const auto& info) {
-                             std::string n = info.param.what;
-                             for (char& ch : n)
-                                 if (ch == ' ')
-                                     ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, BranchWindowsBFailing, testing::ValuesIn(kFailCases), kByWhat);
 
 // --- Ticks persist across showings and names ---
 
@@ -260,28 +231,29 @@ struct TickCase {
     std::int16_t year;
 };
 
-class BranchWindowsBLeftTick : public BranchWindowsB,
-                               public testing::WithParamInterface<TickCase> {};
+void PrintTo(const TickCase& c, std::ostream* os) { *os << c.box; }
+
+using BranchWindowsBLeftTick = BranchWindowsBTable<TickCase>;
 
 TEST_P(BranchWindowsBLeftTick, FailsTheNextShowingUntilRemoved)
 {
     const TickCase& c = GetParam();
-    const std::string name = nameOf(c.window);
     const std::string box = c.box;
     h.state().intCategory = 1;
     h.state().intPubYear = c.year;
-    ASSERT_EQ(h.show(c.window, {"tick " + box, "click cmdNext", "click cmdMore"}), failed(name));
+    ASSERT_EQ(h.show(c.window, {"tick " + box, "click cmdNext", "click cmdMore"}),
+              failed(c.window));
 
     // The next name: nothing touched, and the old tick fails it again.
     h.state() = {};
     h.state().intCategory = 1;
     h.state().intPubYear = c.year;
     h.window(c.window).setTag("");
-    EXPECT_EQ(h.show(c.window, {"click cmdNext", "click cmdMore"}), failed(name));
+    EXPECT_EQ(h.show(c.window, {"click cmdNext", "click cmdMore"}), failed(c.window));
     EXPECT_EQ(h.window(c.window).tag(), "fail");
     EXPECT_TRUE(ticked(c.window, c.box));
 
-    EXPECT_EQ(h.show(c.window, {"untick " + box, "click cmdNext"}), answered(name));
+    EXPECT_EQ(h.show(c.window, {"untick " + box, "click cmdNext"}), answered(c.window));
     EXPECT_EQ(h.window(c.window).tag(), "pass");
 }
 
@@ -300,8 +272,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, BranchWindowsBLeftTick, testing::ValuesIn(kTickC
 
 // --- frmConfuse: the similarity box up to 1995 and after ---
 
-class BranchWindowsBConfuseSyn : public BranchWindowsB,
-                                 public testing::WithParamInterface<std::int16_t> {};
+using BranchWindowsBConfuseSyn = BranchWindowsBTable<std::int16_t>;
 
 TEST_P(BranchWindowsBConfuseSyn, ClearedAndGreyedUpTo1995)
 {
@@ -310,15 +281,15 @@ TEST_P(BranchWindowsBConfuseSyn, ClearedAndGreyedUpTo1995)
     h.state().intCategory = 1;
     h.state().intPubYear = 2003;
     ASSERT_EQ(h.show(win::frmConfuse, {"tick chkSyn", "click cmdNext", "click cmdMore"}),
-              failed("frmConfuse"));
+              failed(win::frmConfuse));
 
     h.state().intPubYear = year;
     if (asked) {
         EXPECT_EQ(h.show(win::frmConfuse, {"click cmdNext", "click cmdMore"}),
-                  failed("frmConfuse"));
+                  failed(win::frmConfuse));
         EXPECT_EQ(h.window(win::frmConfuse).tag(), "fail");
     } else {
-        EXPECT_EQ(h.show(win::frmConfuse, {"click cmdNext"}), answered("frmConfuse"));
+        EXPECT_EQ(h.show(win::frmConfuse, {"click cmdNext"}), answered(win::frmConfuse));
         EXPECT_EQ(h.window(win::frmConfuse).tag(), "pass");
     }
     EXPECT_EQ(ticked(win::frmConfuse, "chkSyn"), asked);
@@ -326,7 +297,7 @@ TEST_P(BranchWindowsBConfuseSyn, ClearedAndGreyedUpTo1995)
 
     // A later period enables the box again with whatever tick it was left with.
     h.state().intPubYear = 2010;
-    EXPECT_EQ(h.show(win::frmConfuse, {"click cmdBack"}), answered("frmConfuse"));
+    EXPECT_EQ(h.show(win::frmConfuse, {"click cmdBack"}), answered(win::frmConfuse));
     EXPECT_TRUE(enabled(win::frmConfuse, "chkSyn"));
     EXPECT_EQ(ticked(win::frmConfuse, "chkSyn"), asked);
 }
@@ -334,7 +305,8 @@ TEST_P(BranchWindowsBConfuseSyn, ClearedAndGreyedUpTo1995)
 INSTANTIATE_TEST_SUITE_P(Periods, BranchWindowsBConfuseSyn,
                          testing::Values(std::int16_t{1952}, std::int16_t{1958}, std::int16_t{1972},
                                          std::int16_t{1995}, std::int16_t{2003}, std::int16_t{2009},
-                                         std::int16_t{2010}));
+                                         std::int16_t{2010}),
+                         [](const auto& info) { return "year" + std::to_string(info.param); });
 
 TEST_F(BranchWindowsB, ConfuseSynGreyedCannotBeTicked)
 {

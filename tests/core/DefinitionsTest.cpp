@@ -313,8 +313,9 @@ TEST_F(DefinitionsQuery, WindowFields)
     }
 }
 
-// How many windows of each sort the program has; a window with the wrong border, placement or
-// background upsets a count.
+// How many windows of each sort the program has, and which ones: every total is tied to the
+// windows it must be made of, so a window with the wrong border, placement or background shows
+// under its own name.
 TEST_F(DefinitionsQuery, WindowTotals)
 {
     std::map<int, int> borders, places;
@@ -325,13 +326,29 @@ TEST_F(DefinitionsQuery, WindowTotals)
     EXPECT_EQ(borders, (std::map<int, int>{{1, 25}, {2, 12}}));
     EXPECT_EQ(places, (std::map<int, int>{{0, 11}, {2, 19}, {3, 7}}));
 
-    // White behind the verdicts and the reference windows, cyan behind all the others.
-    const std::set<std::string> white = {
-        "frmAccepted", "frmEstablished", "frmUnestablished", "frmCatHelp",  "frmConsHelp",
-        "frmChimHelp", "frmBotNameHelp", "frmOrthHelp",      "frmProsHelp", "frmTranslitHelp"};
+    const auto isHelp = [](const std::string& n) { return n.ends_with("Help"); };
     for (const Json& w : windows()) {
-        SCOPED_TRACE(w["name"].str());
-        EXPECT_EQ(w["backColor"].str(), white.count(w["name"].str()) ? "#FFFFFF" : "#00FFFF");
+        const std::string& name = w["name"].str();
+        SCOPED_TRACE(name);
+        // The seven reference windows, and only they, open at the system's default place.
+        EXPECT_EQ(w["startUpPosition"].integer() == 3, isHelp(name));
+    }
+    // A fixed border goes with the maximise and minimise buttons stored off, a sizable one
+    // with both left at their defaults: two separate fields of each definition that agree.
+    for (const ui::WindowDef* d : allWindows()) {
+        SCOPED_TRACE(std::string(d->name));
+        EXPECT_EQ(d->borderStyle == 1, !d->maxButton);
+        EXPECT_EQ(d->borderStyle == 1, !d->minButton);
+        EXPECT_FALSE(d->controlBox);
+    }
+
+    // White behind the verdicts and the reference windows, cyan behind all the others.
+    const std::set<std::string> verdicts = {"frmAccepted", "frmEstablished", "frmUnestablished"};
+    for (const Json& w : windows()) {
+        const std::string& name = w["name"].str();
+        SCOPED_TRACE(name);
+        EXPECT_EQ(w["backColor"].str(),
+                  verdicts.count(name) || isHelp(name) ? "#FFFFFF" : "#00FFFF");
     }
 }
 

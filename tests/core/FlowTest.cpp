@@ -1,12 +1,14 @@
 // The flow procedures against small fake windows that leave exactly what a real window can
 // leave: intNav, their Tag, flow state, and a verdict shown from inside a handler.
 
+#include "HostChecks.h"
 #include "flow/Program.h"
 #include "flow/mdlMain.h"
 #include "screens/Windows.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <deque>
@@ -124,15 +126,21 @@ public:
 // One run of the program over a road of acts, on fake windows.
 class Road {
 public:
-    explicit Road(std::vector<Act> acts) : host_(backend_, fakes_.ptrs), program_(host_)
+    // Runs `procedure` (Main, or one of the branch procedures on its own) over the acts.
+    explicit Road(std::vector<Act> acts, void (*procedure)(Program&) = flow::Main,
+                  FlowState start = {})
+        : host_(backend_, fakes_.ptrs), program_(host_)
     {
+        program_.state = std::move(start);
         backend_.program = &program_;
         backend_.acts.assign(acts.begin(), acts.end());
         try {
-            flow::Main(program_);
+            procedure(program_);
+            returned = true;
         } catch (const Ended&) {
         }
         unused = backend_.acts.size();
+        test::expectQuietHost(host_, returned ? test::Up::None : test::Up::AfterEnd);
     }
 
     const std::vector<std::string>& shown() const { return backend_.shown; }
@@ -140,6 +148,7 @@ public:
     const std::string& last() const { return backend_.shown.back(); }
     const FlowState& state() const { return program_.state; }
     std::size_t unused = 0;
+    bool returned = false;  // the procedure returned before the acts ran out
 
 private:
     FakeWindows fakes_;
@@ -254,7 +263,7 @@ struct Next {
 
 void PrintTo(const Next& n, std::ostream* os) { *os << n.what; }
 
-std::string nameOf(const testing::TestParamInfo<Next>& info)
+template <class Case> std::string nameOf(const testing::TestParamInfo<Case>& info)
 {
     std::string n;
     bool upper = true;
@@ -365,7 +374,7 @@ const Next kBackTargets[] = {
          answer(frmProscribed, "pass") + back(frmConfuse), "frmProscribed"},
 };
 // clang-format on
-INSTANTIATE_TEST_SUITE_P(Back, Where, testing::ValuesIn(kBackTargets), nameOf);
+INSTANTIATE_TEST_SUITE_P(Back, Where, testing::ValuesIn(kBackTargets), nameOf<Next>);
 
 // clang-format off
 const Next kVerdictReturns[] = {
@@ -426,7 +435,7 @@ const Next kVerdictReturns[] = {
          fail(frmPriority, "", frmEstablished) + newName(frmEstablished), "frmCategory"},
 };
 // clang-format on
-INSTANTIATE_TEST_SUITE_P(Verdicts, Where, testing::ValuesIn(kVerdictReturns), nameOf);
+INSTANTIATE_TEST_SUITE_P(Verdicts, Where, testing::ValuesIn(kVerdictReturns), nameOf<Next>);
 
 // clang-format off
 const Next kBranchOutcomes[] = {
@@ -477,7 +486,7 @@ const Next kBranchOutcomes[] = {
       answer(frmConserve, "Restart")}, "frmStartDate"},
 };
 // clang-format on
-INSTANTIATE_TEST_SUITE_P(Branches, Where, testing::ValuesIn(kBranchOutcomes), nameOf);
+INSTANTIATE_TEST_SUITE_P(Branches, Where, testing::ValuesIn(kBranchOutcomes), nameOf<Next>);
 
 TEST(Flow, NewNameClearsTheFlagsButKeepsCategoryPeriodAndArticle)
 {
@@ -507,12 +516,160 @@ TEST(Flow, RetainedBotanicalNameSurvivesToPriorityAndIsClearedByBackOnPub)
 
 TEST(Flow, FailingBranchAnswerSetsFailedUntilTheNextName)
 {
-    // After New name on a failing branch window, Main starts again; the flag is cleared there.
-    Road r(opening(1, 2009) + answer(frmBotCorrect) + answer(frmLatin, "modern") +
-           fail(frmStyle, "fail"));
-    EXPECT_EQ(r.last(), "frmUnestablished");
+    const auto toStyle = opening(1, 2009) + answer(frmBotCorrect) + answer(frmLatin, "modern");
+    // The branch returns with the flag set, for Main to read.
+    Road branch({answer(frmBotCorrect), answer(frmLatin, "modern"), fail(frmStyle, "fail"),
+                 newName(frmUnestablished)},
+                flow::CheckEpithet);
+    EXPECT_TRUE(branch.returned);
+    EXPECT_EQ(branch.unused, 0u);
+    EXPECT_EQ(branch.state().blnFailed, kTrue);
+    // Main takes it as the end of the check and starts a new name, which clears it.
+    Road r(toStyle + fail(frmStyle, "fail") + newName(frmUnestablished));
     EXPECT_EQ(r.articles().back(), "21.15");
+    EXPECT_EQ(r.last(), "frmCategory");
+    EXPECT_EQ(r.state().blnFailed, kFalse);
+    EXPECT_EQ(r.unused, 0u);
 }
+
+// Each branch procedure on its own, from a flag left clear (or set, by a stale name): what it
+// leaves in blnFailed and whether it returns to Main.
+struct BranchEnd {
+    const char* what;
+    void (*procedure)(Program&);
+    std::vector<Act> acts;
+    std::int16_t failedBefore;
+    std::int16_t failedAfter;
+};
+
+void PrintTo(const BranchEnd& c, std::ostream* os) { *os << c.what; }
+
+class Branch : public testing::TestWithParam<BranchEnd> {};
+
+TEST_P(Branch, ReturnsWithTheFailedFlag)
+{
+    const BranchEnd& c = GetParam();
+    FlowState start;
+    start.intCategory = 1;
+    start.intPubYear = 2010;
+    start.blnFailed = c.failedBefore;
+    Road r(c.acts, c.procedure, start);
+    EXPECT_TRUE(r.returned) << "the procedure asked for more than the road";
+    EXPECT_EQ(r.unused, 0u);
+    EXPECT_EQ(r.state().blnFailed, c.failedAfter);
+}
+
+const std::vector<Act> kEpithetToStyle = {answer(frmBotCorrect), answer(frmLatin, "modern")};
+const std::vector<Act> kChimaeraToParents = {answer(frmChimSameGen, "no"),
+                                             answer(frmIntergen, "G")};
+const std::vector<Act> kWordsToProscribed = kEpithetToStyle + answer(frmStyle, "word") +
+                                            answer(frmLongName, "N") + answer(frmOwnGenus, "N");
+
+// clang-format off
+const BranchEnd kBranchEnds[] = {
+    {"epithet: Latin and no botanical name", flow::CheckEpithet,
+     {answer(frmBotCorrect), answer(frmLatin, "latin"), answer(frmBotName, "N")}, kFalse, kFalse},
+    {"epithet: a botanical name not established", flow::CheckEpithet,
+     {answer(frmBotCorrect), answer(frmLatin, "latin"), fail(frmBotName, "U"), newName(frmUnestablished)}, kFalse, kTrue},
+    {"epithet: a botanical name not retained", flow::CheckEpithet,
+     {answer(frmBotCorrect), answer(frmLatin, "latin"), answer(frmBotName, "Y"), fail(frmBotName1, "N"),
+      newName(frmUnestablished)}, kFalse, kTrue},
+    {"epithet: the style", flow::CheckEpithet,
+     kEpithetToStyle + fail(frmStyle, "fail") + newName(frmUnestablished), kFalse, kTrue},
+    {"epithet: a long code", flow::CheckEpithet,
+     kEpithetToStyle + answer(frmStyle, "code") + fail(frmLongCode, "Y") + newName(frmUnestablished), kFalse, kTrue},
+    {"epithet: a long name", flow::CheckEpithet,
+     kEpithetToStyle + answer(frmStyle, "word") + fail(frmLongName, "Y") + newName(frmUnestablished), kFalse, kTrue},
+    {"epithet: its own genus", flow::CheckEpithet,
+     kEpithetToStyle + answer(frmStyle, "word") + answer(frmLongName, "N") + fail(frmOwnGenus, "Y") +
+         newName(frmUnestablished), kFalse, kTrue},
+    {"epithet: proscribed", flow::CheckEpithet,
+     kWordsToProscribed + fail(frmProscribed, "fail") + newName(frmUnestablished), kFalse, kTrue},
+    {"epithet: confusing", flow::CheckEpithet,
+     kWordsToProscribed + answer(frmProscribed, "pass") + fail(frmConfuse, "fail") + newName(frmUnestablished),
+     kFalse, kTrue},
+    {"epithet: passed", flow::CheckEpithet,
+     kWordsToProscribed + answer(frmProscribed, "pass") + answer(frmConfuse, "pass"), kFalse, kFalse},
+    {"epithet: passed leaves a stale flag to Main", flow::CheckEpithet,
+     kWordsToProscribed + answer(frmProscribed, "pass") + answer(frmConfuse, "pass"), kTrue, kTrue},
+    {"chimaera: the parents", flow::CheckChimaera,
+     kChimaeraToParents + fail(frmChimParents, "fail") + newName(frmUnestablished), kFalse, kTrue},
+    {"chimaera: a homonym", flow::CheckChimaera,
+     kChimaeraToParents + answer(frmChimParents, "pass") + fail(frmChimHomo, "fail") + newName(frmUnestablished),
+     kFalse, kTrue},
+    {"chimaera: passed", flow::CheckChimaera,
+     kChimaeraToParents + answer(frmChimParents, "pass") + answer(frmChimHomo, "pass"), kFalse, kFalse},
+};
+// clang-format on
+INSTANTIATE_TEST_SUITE_P(Procedures, Branch, testing::ValuesIn(kBranchEnds), nameOf<BranchEnd>);
+
+// Back on the verdict of every question that can open one shows that question again, and its
+// next answer goes on from there.
+struct Again {
+    const char* what;
+    std::vector<Act> road;  // up to the question
+    win::Id window;
+    const char* failTag;
+    win::Id verdict;
+};
+
+void PrintTo(const Again& c, std::ostream* os) { *os << c.what; }
+
+class ShownAgain : public testing::TestWithParam<Again> {};
+
+TEST_P(ShownAgain, AfterBackOnItsVerdict)
+{
+    const Again& c = GetParam();
+    const std::string window(allWindows()[static_cast<std::size_t>(c.window)]->name);
+    Road r(c.road + fail(c.window, c.failTag, c.verdict) + verdictBack(c.verdict) + back(c.window));
+    EXPECT_EQ(r.unused, 0u) << "the flow left the road";
+    const auto& shown = r.shown();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[shown.size() - 3], allWindows()[static_cast<std::size_t>(c.verdict)]->name);
+    EXPECT_EQ(shown[shown.size() - 2], window) << "shown again after Back on the verdict";
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), window), 2);
+}
+
+const std::vector<Act> kToConservation = {answer(frmCultSplash),
+                                          answer(frmCategory, {}, category(1)),
+                                          answer(frmPubDate, {}, period(2010))};
+const std::vector<Act> kChimaeraToParentsRoad = opening(6, 2010) + kChimaeraToParents;
+const std::vector<Act> kLatinRoad =
+    opening(1, 2010) + answer(frmBotCorrect) + answer(frmLatin, "latin");
+const std::vector<Act> kStyleRoad = opening(1, 2010) + kEpithetToStyle;
+const std::vector<Act> kPubRoad = opening(1, 2010) + kWordEpithetLate;
+
+// clang-format off
+const Again kAgain[] = {
+    {"conservation", kToConservation, frmConserve, "restart", frmUnestablished},
+    {"starting date", kToConservation + answer(frmConserve, "next"), frmStartDate, "fail", frmUnestablished},
+    {"grex parentage", opening(3, 2010), frmGrexParents, "fail", frmUnestablished},
+    {"grex epithet", opening(3, 2010) + answer(frmGrexParents, "pass"), frmGrexNotho, "fail", frmUnestablished},
+    {"chimaera parents", kChimaeraToParentsRoad, frmChimParents, "fail", frmUnestablished},
+    {"chimaera homonym", kChimaeraToParentsRoad + answer(frmChimParents, "pass"), frmChimHomo, "fail", frmUnestablished},
+    {"botanical name", kLatinRoad, frmBotName, "U", frmUnestablished},
+    {"botanical name retained", kLatinRoad + answer(frmBotName, "Y"), frmBotName1, "N", frmUnestablished},
+    {"style", kStyleRoad, frmStyle, "fail", frmUnestablished},
+    {"long code", kStyleRoad + answer(frmStyle, "code"), frmLongCode, "Y", frmUnestablished},
+    {"long name", kStyleRoad + answer(frmStyle, "word"), frmLongName, "Y", frmUnestablished},
+    {"own genus", kStyleRoad + answer(frmStyle, "word") + answer(frmLongName, "N"), frmOwnGenus, "Y", frmUnestablished},
+    {"proscribed", kStyleRoad + answer(frmStyle, "word") + answer(frmLongName, "N") + answer(frmOwnGenus, "N"),
+     frmProscribed, "fail", frmUnestablished},
+    {"confusing", kStyleRoad + answer(frmStyle, "word") + answer(frmLongName, "N") + answer(frmOwnGenus, "N") +
+         answer(frmProscribed, "pass"), frmConfuse, "fail", frmUnestablished},
+    {"publication", kPubRoad, frmPub, "fail", frmUnestablished},
+    {"description", kPubRoad + answer(frmPub, "pass"), frmDescription, "N", frmUnestablished},
+    {"agreement", kPubRoad + answer(frmPub, "pass") + answer(frmDescription, "Y"), frmNameAgreed, "fail",
+     frmUnestablished},
+    {"homonymy", kPubRoad + answer(frmPub, "pass") + answer(frmDescription, "Y") + answer(frmNameAgreed, "pass"),
+     frmHomo, "Y", frmUnestablished},
+    {"earlier replacement", kPubRoad + answer(frmPub, "pass") + answer(frmDescription, "Y") +
+         answer(frmNameAgreed, "pass") + answer(frmHomo, "N"), frmPreviousCode, "Y", frmUnestablished},
+    {"priority accepted", kPubRoad + answer(frmPub, "pass") + answer(frmDescription, "Y") + kAfterPublication,
+     frmPriority, "", frmAccepted},
+};
+// clang-format on
+INSTANTIATE_TEST_SUITE_P(Verdicts, ShownAgain, testing::ValuesIn(kAgain), nameOf<Again>);
 
 TEST(Flow, BackOutOfTheEpithetBranchWithCodeZeroRestoresSix)
 {

@@ -12,44 +12,12 @@
 namespace nw {
 namespace {
 
+using test::answered;
+using test::count;
 using test::ctl;
-using test::Harness;
-
-std::string name(win::Id id) { return std::string(allWindows()[id]->name); }
-
-std::vector<std::string> lines(const std::string& events)
-{
-    std::vector<std::string> out;
-    std::size_t at = 0;
-    while (at < events.size()) {
-        std::size_t nl = events.find('\n', at);
-        if (nl == std::string::npos)
-            nl = events.size();
-        out.push_back(events.substr(at, nl - at));
-        at = nl + 1;
-    }
-    return out;
-}
-
-long count(const std::string& events, const std::string& line)
-{
-    const auto all = lines(events);
-    return std::count(all.begin(), all.end(), line);
-}
-
-// The events of a question window answered once, without a verdict.
-std::vector<std::string> answeredAlone(win::Id w)
-{
-    return {"show " + name(w), "activate " + name(w), "hide " + name(w)};
-}
-
-// The events of a question window that hides itself and then shows a verdict; the question
-// window must not be activated again when the verdict is hidden.
-std::vector<std::string> answeredWithVerdict(win::Id w, win::Id verdict)
-{
-    return {"show " + name(w),       "activate " + name(w),       "hide " + name(w),
-            "show " + name(verdict), "activate " + name(verdict), "hide " + name(verdict)};
-}
+using test::events;
+using test::failed;
+using test::name;
 
 // The buttons of the verdicts.
 std::string newNameOn(win::Id verdict)
@@ -87,12 +55,11 @@ const FailCase kFailCases[] = {
 };
 // clang-format on
 
-class FailingAnswer : public testing::TestWithParam<FailCase> {};
+using FailingAnswer = test::WindowTable<FailCase>;
 
 TEST_P(FailingAnswer, HidesThenShowsTheVerdictAndBackOnItAsksAgain)
 {
     const FailCase& c = GetParam();
-    Harness h;
     h.state().intCategory = 1;
     h.state().intPubYear = 2009;
     h.state().strArticle = "9.9";
@@ -101,7 +68,7 @@ TEST_P(FailingAnswer, HidesThenShowsTheVerdictAndBackOnItAsksAgain)
     input.push_back("click cmdBack");
     const std::string events = h.show(c.window, input);
 
-    EXPECT_EQ(lines(events), answeredWithVerdict(c.window, c.verdict));
+    EXPECT_EQ(events, failed(c.window, c.verdict));
     EXPECT_EQ(h.state().intNav, c.backNav);
     EXPECT_EQ(h.window(c.window).tag(), c.tag.empty() ? "earlier" : c.tag);
 }
@@ -109,7 +76,6 @@ TEST_P(FailingAnswer, HidesThenShowsTheVerdictAndBackOnItAsksAgain)
 TEST_P(FailingAnswer, NewNameOnTheVerdictLeavesTheAnswerForTheFlow)
 {
     const FailCase& c = GetParam();
-    Harness h;
     h.state().intCategory = 1;
     h.state().intPubYear = 2009;
     h.state().intNav = 1;
@@ -118,17 +84,15 @@ TEST_P(FailingAnswer, NewNameOnTheVerdictLeavesTheAnswerForTheFlow)
     input.push_back(newNameOn(c.verdict));
     const std::string events = h.show(c.window, input);
 
-    EXPECT_EQ(lines(events), answeredWithVerdict(c.window, c.verdict));
+    EXPECT_EQ(events, failed(c.window, c.verdict));
     EXPECT_EQ(h.state().intNav, 0);
     EXPECT_EQ(h.window(c.window).tag(), c.tag.empty() ? "earlier" : c.tag);
 }
 
-INSTANTIATE_TEST_SUITE_P(MainLine, FailingAnswer, testing::ValuesIn(kFailCases),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(MainLine, FailingAnswer, testing::ValuesIn(kFailCases), test::kByWhat);
 
-TEST(FailingAnswer, TheVerdictShowsTheArticleStoredBeforeTheQuestion)
+TEST_F(FailingAnswer, TheVerdictShowsTheArticleStoredBeforeTheQuestion)
 {
-    Harness h;
     h.state().strArticle = "18.1";
     h.show(win::frmStartDate, {"click cmdYes", "click cmdMore"});
     ui::Window& verdict = h.window(win::frmUnestablished);
@@ -159,38 +123,35 @@ const PassCase kPassCases[] = {
 };
 // clang-format on
 
-class PassingAnswer : public testing::TestWithParam<PassCase> {};
+using PassingAnswer = test::WindowTable<PassCase>;
 
 TEST_P(PassingAnswer, StoresTheTagAndHidesOnce)
 {
     const PassCase& c = GetParam();
-    Harness h;
     h.state().intCategory = 1;
     h.state().intPubYear = 2009;
     h.state().intNav = 1;
     h.state().strArticle = "9.9";
     const std::string events = h.show(c.window, c.answer);
 
-    EXPECT_EQ(lines(events), answeredAlone(c.window));
+    EXPECT_EQ(events, answered(c.window));
     EXPECT_EQ(h.window(c.window).tag(), c.tag);
     EXPECT_EQ(h.state().intNav, 0);
     EXPECT_EQ(h.state().strArticle, "9.9");
 }
 
-INSTANTIATE_TEST_SUITE_P(MainLine, PassingAnswer, testing::ValuesIn(kPassCases),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(MainLine, PassingAnswer, testing::ValuesIn(kPassCases), test::kByWhat);
 
-class BackButton : public testing::TestWithParam<win::Id> {};
+using BackButton = test::WindowTable<win::Id>;
 
 TEST_P(BackButton, LeavesOneAndKeepsTheTagAndTheAnswerValues)
 {
-    Harness h;
     h.state().intCategory = 2;
     h.state().intPubYear = 1995;
     h.window(GetParam()).setTag("earlier");
     const std::string events = h.show(GetParam(), {"click cmdBack"});
 
-    EXPECT_EQ(lines(events), answeredAlone(GetParam()));
+    EXPECT_EQ(events, answered(GetParam()));
     EXPECT_EQ(h.state().intNav, 1);
     EXPECT_EQ(h.window(GetParam()).tag(), "earlier");
     EXPECT_EQ(h.state().intCategory, 2);
@@ -204,6 +165,60 @@ INSTANTIATE_TEST_SUITE_P(MainLine, BackButton,
                          [](const auto& info) { return name(info.param); });
 
 // ---------------------------------------------------------------------------------------------
+// frmCategory
+
+struct CategoryCase {
+    const char* option;
+    std::int16_t category;
+};
+
+void PrintTo(const CategoryCase& c, std::ostream* os) { *os << c.option; }
+
+using CategoryOption = test::WindowTable<CategoryCase>;
+
+// Each option stores its own code, whatever code the last name left and whichever option was
+// selected before it.
+TEST_P(CategoryOption, NextStoresItsCategory)
+{
+    const CategoryCase& c = GetParam();
+    for (const char* before : {"optCat6", "optCat1", "optCat4", "optCat5"}) {
+        h.state().intCategory = c.category == 3 ? 2 : 3;
+        h.state().intNav = 1;
+        EXPECT_EQ(h.show(win::frmCategory, {std::string("select ") + before,
+                                            std::string("select ") + c.option, "click cmdNext"}),
+                  answered(win::frmCategory));
+        EXPECT_EQ(h.state().intCategory, c.category) << "after " << before;
+        EXPECT_EQ(h.state().intNav, 0);
+        EXPECT_EQ(h.window(win::frmCategory).tag(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MainLine, CategoryOption,
+                         testing::Values(CategoryCase{"optCat1", 1}, CategoryCase{"optCat2", 2},
+                                         CategoryCase{"optCat3", 3}, CategoryCase{"optCat4", 4},
+                                         CategoryCase{"optCat5", 5}, CategoryCase{"optCat6", 6}),
+                         [](const auto& info) { return std::string(info.param.option); });
+
+using Category = test::WindowTest;
+
+TEST_F(Category, NoOptionSelectedIsAGraftChimaera)
+{
+    ui::Window& w = h.window(win::frmCategory);
+    w.setValue(ctl(w, "optCat1"), ui::kCleared);
+    h.show(win::frmCategory, {"click cmdNext"});
+    EXPECT_EQ(h.state().intCategory, 6);
+}
+
+TEST_F(Category, BackLeavesOneAndTheCategoryAsItWas)
+{
+    h.state().intCategory = 3;
+    EXPECT_EQ(h.show(win::frmCategory, {"select optCat5", "click cmdBack"}),
+              answered(win::frmCategory));
+    EXPECT_EQ(h.state().intNav, 1);
+    EXPECT_EQ(h.state().intCategory, 3);
+}
+
+// ---------------------------------------------------------------------------------------------
 // frmPubDate
 
 struct PeriodCase {
@@ -213,11 +228,10 @@ struct PeriodCase {
 
 void PrintTo(const PeriodCase& c, std::ostream* os) { *os << c.option; }
 
-class PublicationPeriod : public testing::TestWithParam<PeriodCase> {};
+using PublicationPeriod = test::WindowTable<PeriodCase>;
 
 TEST_P(PublicationPeriod, NextStoresTheLastYearOfThePeriod)
 {
-    Harness h;
     h.show(win::frmPubDate, {std::string("select ") + GetParam().option, "click cmdNext"});
     EXPECT_EQ(h.state().intPubYear, GetParam().year);
     EXPECT_EQ(h.state().intNav, 0);
@@ -230,9 +244,8 @@ INSTANTIATE_TEST_SUITE_P(MainLine, PublicationPeriod,
                                          PeriodCase{"optDate7", 2010}),
                          [](const auto& info) { return std::string(info.param.option); });
 
-TEST(PublicationPeriod, FirstShowingAnswersBefore1953AndLaterShowingsKeepTheChoice)
+TEST_F(PublicationPeriod, FirstShowingAnswersBefore1953AndLaterShowingsKeepTheChoice)
 {
-    Harness h;
     h.show(win::frmPubDate, {"click cmdNext"});
     EXPECT_EQ(h.state().intPubYear, 1952);
     h.show(win::frmPubDate, {"select optDate5", "click cmdNext"});
@@ -251,14 +264,13 @@ struct ConserveCase {
 
 void PrintTo(const ConserveCase& c, std::ostream* os) { *os << c.option; }
 
-class Conservation : public testing::TestWithParam<ConserveCase> {};
+using Conservation = test::WindowTable<ConserveCase>;
 
 // blnStatutory is written on every Next, before any verdict is shown (the accepted verdict
 // shows its statutory notes from it), and the window is hidden exactly once.
 TEST_P(Conservation, NextWritesStatutoryBeforeTheVerdictAndHidesOnce)
 {
     const ConserveCase& c = GetParam();
-    Harness h;
     h.state().blnStatutory = c.statutory == kTrue ? kFalse : kTrue;
     const std::string events = h.show(
         win::frmConserve, {std::string("select ") + c.option, "click cmdNext", "click cmdMore"});
@@ -278,27 +290,25 @@ INSTANTIATE_TEST_SUITE_P(MainLine, Conservation,
                                          ConserveCase{"optNone", kFalse}),
                          [](const auto& info) { return std::string(info.param.option); });
 
-TEST(Conservation, BackOnTheVerdictShowsTheSameChoiceAndNextOpensTheVerdictAgain)
+TEST_F(Conservation, BackOnTheVerdictShowsTheSameChoiceAndNextOpensTheVerdictAgain)
 {
-    Harness h;
     h.show(win::frmConserve, {"select optRej", "click cmdNext", "click cmdBack"});
     ASSERT_EQ(h.state().intNav, 2);
     const std::string events = h.show(win::frmConserve, {"click cmdNext", "click cmdMore"});
-    EXPECT_EQ(lines(events), answeredWithVerdict(win::frmConserve, win::frmUnestablished));
+    EXPECT_EQ(events, failed(win::frmConserve, win::frmUnestablished));
     EXPECT_EQ(h.window(win::frmConserve).tag(), "restart");
 }
 
-TEST(Conservation, HelpReturnsToTheQuestionWithNothingAnswered)
+TEST_F(Conservation, HelpReturnsToTheQuestionWithNothingAnswered)
 {
-    Harness h;
     h.window(win::frmConserve).setTag("earlier");
     const std::string events =
         h.show(win::frmConserve,
                {"select optRej", "click cmdHelp", "click cmdCancel", "state", "click cmdBack"});
-    EXPECT_EQ(lines(events), (std::vector<std::string>{
-                                 "show frmConserve", "activate frmConserve", "show frmConsHelp",
-                                 "activate frmConsHelp", "hide frmConsHelp", "activate frmConserve",
-                                 ui::stateLine(FlowState{}), "hide frmConserve"}));
+    EXPECT_EQ(events,
+              test::events({"show frmConserve", "activate frmConserve", "show frmConsHelp",
+                            "activate frmConsHelp", "hide frmConsHelp", "activate frmConserve",
+                            ui::stateLine(FlowState{}), "hide frmConserve"}));
     ui::Window& w = h.window(win::frmConserve);
     EXPECT_TRUE(w.selected(ctl(w, "optRej")));
     EXPECT_EQ(w.tag(), "earlier");
@@ -308,11 +318,10 @@ TEST(Conservation, HelpReturnsToTheQuestionWithNothingAnswered)
 // ---------------------------------------------------------------------------------------------
 // frmStartDate
 
-class StartingDate : public testing::TestWithParam<std::int16_t> {};
+using StartingDate = test::WindowTable<std::int16_t>;
 
 TEST_P(StartingDate, TheQuestionNamesTheStartingDateOfTheCategory)
 {
-    Harness h;
     // A grex first, so that every other category shows the caption set again, not the stored one.
     h.state().intCategory = 3;
     h.show(win::frmStartDate, {"click cmdNo"});
@@ -330,6 +339,8 @@ INSTANTIATE_TEST_SUITE_P(MainLine, StartingDate, testing::Values(0, 1, 2, 3, 4, 
 // ---------------------------------------------------------------------------------------------
 // frmPub
 
+using Publication = test::WindowTest;
+
 struct NotesCase {
     std::int16_t category;
     std::int16_t year;
@@ -341,12 +352,11 @@ void PrintTo(const NotesCase& c, std::ostream* os)
     *os << "category " << c.category << ", " << c.year;
 }
 
-class PublicationNotes : public testing::TestWithParam<NotesCase> {};
+using PublicationNotes = test::WindowTable<NotesCase>;
 
 TEST_P(PublicationNotes, ActivateShowsTheNotesAndEnablesDatingByCategoryAndPeriod)
 {
     const NotesCase& c = GetParam();
-    Harness h;
     // The opposite of every expectation first, so that each value is seen to be set.
     h.state().intCategory = c.category == 6 ? 1 : 6;
     h.state().intPubYear = c.year > 1958 ? 1952 : 2010;
@@ -385,9 +395,8 @@ INSTANTIATE_TEST_SUITE_P(MainLine, PublicationNotes, testing::Values(
     });
 // clang-format on
 
-TEST(Publication, EveryShowingTicksTheThreeBoxesAgain)
+TEST_F(Publication, EveryShowingTicksTheThreeBoxesAgain)
 {
-    Harness h;
     h.state().intPubYear = 2009;
     h.show(win::frmPub, {"untick chkPub1", "untick chkPub2", "untick chkPub3", "click cmdNext",
                          "click cmdBack"});
@@ -395,42 +404,44 @@ TEST(Publication, EveryShowingTicksTheThreeBoxesAgain)
     ASSERT_EQ(h.window(win::frmPub).tag(), "fail");
 
     const std::string events = h.show(win::frmPub, {"click cmdNext"});
-    EXPECT_EQ(lines(events), answeredAlone(win::frmPub));
+    EXPECT_EQ(events, answered(win::frmPub));
     EXPECT_EQ(h.window(win::frmPub).tag(), "pass");
     ui::Window& w = h.window(win::frmPub);
     for (const char* box : {"chkPub1", "chkPub2", "chkPub3"})
         EXPECT_TRUE(w.ticked(ctl(w, box))) << box;
 }
 
-TEST(Publication, EachUntickedBoxFailsTheName)
+using UntickedBox = test::WindowTable<const char*>;
+
+TEST_P(UntickedBox, FailsTheName)
 {
-    for (const char* box : {"chkPub1", "chkPub2", "chkPub3"}) {
-        Harness h;
-        h.state().intPubYear = 1972;
-        const std::string events =
-            h.show(win::frmPub, {std::string("untick ") + box, "click cmdNext", "click cmdMore"});
-        EXPECT_EQ(lines(events), answeredWithVerdict(win::frmPub, win::frmUnestablished)) << box;
-        EXPECT_EQ(h.window(win::frmPub).tag(), "fail") << box;
-    }
+    h.state().intPubYear = 1972;
+    const std::string events = h.show(
+        win::frmPub, {std::string("untick ") + GetParam(), "click cmdNext", "click cmdMore"});
+    EXPECT_EQ(events, failed(win::frmPub));
+    EXPECT_EQ(h.window(win::frmPub).tag(), "fail");
 }
 
-TEST(Publication, BeforeDatingWasRequiredTheDatedBoxCannotFailTheName)
+INSTANTIATE_TEST_SUITE_P(Publication, UntickedBox, testing::Values("chkPub1", "chkPub2", "chkPub3"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(Publication, BeforeDatingWasRequiredTheDatedBoxCannotFailTheName)
 {
-    Harness h;
     h.state().intPubYear = 1958;
     const std::string events = h.show(win::frmPub, {"untick chkPub2", "click cmdNext"});
-    EXPECT_EQ(lines(events),
-              (std::vector<std::string>{"show frmPub", "activate frmPub",
-                                        "refused: chkPub2 is disabled", "hide frmPub"}));
+    EXPECT_EQ(events, test::events({"show frmPub", "activate frmPub",
+                                    "refused: chkPub2 is disabled", "hide frmPub"}));
     EXPECT_EQ(h.window(win::frmPub).tag(), "pass");
 }
 
 // ---------------------------------------------------------------------------------------------
 // frmDescription and frmPriority: notes by flow state
 
-TEST(Description, TheGroupNoteIsShownForAGroupOnly)
+using Description = test::WindowTest;
+using Priority = test::WindowTest;
+
+TEST_F(Description, TheGroupNoteIsShownForAGroupOnly)
 {
-    Harness h;
     ui::Window& w = h.window(win::frmDescription);
     const ui::Ctl note = ctl(w, "lblGroup");
     for (std::int16_t category : {2, 1, 0, 2}) {
@@ -440,9 +451,8 @@ TEST(Description, TheGroupNoteIsShownForAGroupOnly)
     }
 }
 
-TEST(Priority, RetainedBotanicalEpithetShowsItsNoteInPlaceOfTheTwoGeneralNotes)
+TEST_F(Priority, RetainedBotanicalEpithetShowsItsNoteInPlaceOfTheTwoGeneralNotes)
 {
-    Harness h;
     ui::Window& w = h.window(win::frmPriority);
     for (std::int16_t retained : {kTrue, kFalse, kTrue}) {
         h.state().blnRetainsBotName = retained;
@@ -479,14 +489,13 @@ const AgreementCase kAgreementCases[] = {
 };
 // clang-format on
 
-class Agreement : public testing::TestWithParam<AgreementCase> {};
+using Agreement = test::WindowTable<AgreementCase>;
 
 // The article comes from the first unticked box in the order the boxes stand on the window;
 // it is stored before the verdict shows it, and "fail" only after the verdict has gone.
 TEST_P(Agreement, FirstUntickedBoxChoosesTheArticle)
 {
     const AgreementCase& c = GetParam();
-    Harness h;
     h.state().intCategory = 1;
     h.state().strArticle = "29.1, 29.2";
     h.window(win::frmNameAgreed).setTag("pass");
@@ -504,12 +513,10 @@ TEST_P(Agreement, FirstUntickedBoxChoosesTheArticle)
     EXPECT_EQ(h.state().intNav, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(MainLine, Agreement, testing::ValuesIn(kAgreementCases),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(MainLine, Agreement, testing::ValuesIn(kAgreementCases), test::kByWhat);
 
-TEST(Agreement, AllTickedLeavesTheArticleAsItWas)
+TEST_F(Agreement, AllTickedLeavesTheArticleAsItWas)
 {
-    Harness h;
     h.state().intCategory = 1;
     h.state().strArticle = "30.1";
     h.show(win::frmNameAgreed, {"click cmdNext"});
@@ -517,9 +524,8 @@ TEST(Agreement, AllTickedLeavesTheArticleAsItWas)
     EXPECT_EQ(h.window(win::frmNameAgreed).tag(), "pass");
 }
 
-TEST(Agreement, TicksAreKeptForTheNextShowingAndTheNextName)
+TEST_F(Agreement, TicksAreKeptForTheNextShowingAndTheNextName)
 {
-    Harness h;
     h.state().intCategory = 1;
     h.show(win::frmNameAgreed, {"untick chkPrior", "click cmdNext", "click cmdBack"});
     ASSERT_EQ(h.state().intNav, 2);
@@ -527,16 +533,15 @@ TEST(Agreement, TicksAreKeptForTheNextShowingAndTheNextName)
     for (int showing = 0; showing < 2; ++showing) {
         h.state().strArticle = "";
         const std::string events = h.show(win::frmNameAgreed, {"click cmdNext", "click cmdMore"});
-        EXPECT_EQ(lines(events), answeredWithVerdict(win::frmNameAgreed, win::frmUnestablished));
+        EXPECT_EQ(events, failed(win::frmNameAgreed, win::frmUnestablished));
         EXPECT_EQ(h.state().strArticle, "31.3");
     }
     h.show(win::frmNameAgreed, {"tick chkPrior", "click cmdNext"});
     EXPECT_EQ(h.window(win::frmNameAgreed).tag(), "pass");
 }
 
-TEST(Agreement, ForAGroupTheOriginatorBoxIsTickedAndLockedAndOtherwiseKeepsItsTick)
+TEST_F(Agreement, ForAGroupTheOriginatorBoxIsTickedAndLockedAndOtherwiseKeepsItsTick)
 {
-    Harness h;
     ui::Window& w = h.window(win::frmNameAgreed);
     const ui::Ctl orig = ctl(w, "chkOrig");
     const ui::Ctl note = ctl(w, "lblGroup");

@@ -2,6 +2,7 @@
 // small windows of their own.
 
 #include "ui/ScreenHost.h"
+#include "HostChecks.h"
 #include "flow/Program.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,7 @@ constexpr ui::ControlDef kQuestionControls[] = {
 };
 constexpr ui::ControlDef kCloseControls[] = {
     {.name = "cmdClose", .kind = ControlKind::Button},
+    {.name = "cmdEnd", .kind = ControlKind::Button},
 };
 // clang-format on
 
@@ -55,6 +57,7 @@ constexpr auto optW2 = ui::control(kQuestionControls, "optW2");
 constexpr auto chk = ui::control(kQuestionControls, "chk");
 constexpr auto lbl = ui::control(kQuestionControls, "lbl");
 constexpr auto cmdClose = ui::control(kCloseControls, "cmdClose");
+constexpr auto cmdEndInner = ui::control(kCloseControls, "cmdEnd");
 
 constexpr ui::ClickDef kQuestionClicks[] = {
     {cmdFail,
@@ -90,6 +93,11 @@ constexpr ui::ClickDef kQuestionClicks[] = {
 };
 constexpr ui::ClickDef kCloseClicks[] = {
     {cmdClose, [](Program& p, ui::Window& self) { p.host.hide(self); }},
+    {cmdEndInner,
+     [](Program& p, ui::Window&) {
+         p.host.end();
+         log("after inner end");
+     }},
 };
 
 void activateLog(Program&, ui::Window& self) { log("Activate " + std::string(self.def().name)); }
@@ -137,7 +145,10 @@ protected:
         backend.host = &host;
         g_log.clear();
     }
-    ~Engine() override { EXPECT_EQ(host.depth(), 0u) << "every display has returned"; }
+    void TearDown() override
+    {
+        test::expectQuietHost(host, ended ? test::Up::AfterEnd : test::Up::None);
+    }
 
     // Shows the question and clicks through; logs "returned" when its Show returns.
     void showQuestion(std::deque<std::string> clicks)
@@ -148,12 +159,14 @@ protected:
             log("returned");
         } catch (const Ended&) {
             log("ended");
+            ended = true;
         }
     }
 
     Clicks backend;
     ui::ScreenHost host;
     Program program;
+    bool ended = false;
 };
 
 using Log = std::vector<std::string>;
@@ -194,9 +207,18 @@ TEST_F(Engine, CallerResumesOnlyAfterTheSecondWindowAndTheHandlerEnd)
 
 TEST_F(Engine, EndInsideNestedDisplaysRunsNothingAfterIt)
 {
-    backend.clicks = {"cmdEnd"};
-    EXPECT_THROW(host.show(Question), Ended);
-    EXPECT_EQ(g_log.back(), "end");
+    // End from the help window, two displays deep: neither the help's handler nor the
+    // question's goes on, no Activate runs, and both displays are closed.
+    showQuestion({"cmdHelp", "cmdEnd"});
+    EXPECT_EQ(g_log, (Log{"present question first", "Activate question", "present help first",
+                          "end", "ended"}));
+    EXPECT_EQ(host.depth(), 0u);
+}
+
+TEST_F(Engine, EndInAHandlerRunsNothingAfterIt)
+{
+    showQuestion({"cmdEnd"});
+    EXPECT_EQ(g_log, (Log{"present question first", "Activate question", "end", "ended"}));
 }
 
 TEST_F(Engine, TagTouchCreatesTheWindowWithoutShowingIt)

@@ -11,19 +11,12 @@
 namespace nw {
 namespace {
 
+using test::answered;
 using test::ctl;
 using test::Harness;
-
-std::string name(win::Id id)
-{
-    return std::string(allWindows()[static_cast<std::size_t>(id)]->name);
-}
-
-// The events of a window shown and closed by a button, with nothing in between.
-std::string shownAndHidden(win::Id id)
-{
-    return "show " + name(id) + "\nactivate " + name(id) + "\nhide " + name(id) + "\n";
-}
+using test::name;
+using test::WindowTable;
+using test::WindowTest;
 
 bool visible(Harness& h, win::Id id, std::string_view control)
 {
@@ -62,7 +55,9 @@ void expectSameState(const FlowState& a, const FlowState& b)
     EXPECT_EQ(a.blnFailed, b.blnFailed);
 }
 
-TEST(ProsHelpWindow, ParagraphsFollowThePeriodWithStrictThresholds)
+using ProsHelpWindow = WindowTest;
+
+TEST_F(ProsHelpWindow, ParagraphsFollowThePeriodWithStrictThresholds)
 {
     struct Case {
         std::int16_t intPubYear;
@@ -76,12 +71,11 @@ TEST(ProsHelpWindow, ParagraphsFollowThePeriodWithStrictThresholds)
         {1959, true, false}, {1952, false, false}, {2003, true, true},  {1972, true, false},
         {2009, true, true},  {0, false, false},    {32767, true, true}, {-32768, false, false},
     };
-    Harness h;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.intPubYear);
         h.state().intPubYear = c.intPubYear;
         h.state().intNav = 2;  // not a question window: it leaves the navigation code alone
-        EXPECT_EQ(h.show(win::frmProsHelp, {"click cmdCancel"}), shownAndHidden(win::frmProsHelp));
+        EXPECT_EQ(h.show(win::frmProsHelp, {"click cmdCancel"}), answered(win::frmProsHelp));
         EXPECT_EQ(visible(h, win::frmProsHelp, "lblVar"), c.forms);
         EXPECT_EQ(visible(h, win::frmProsHelp, "lblWord"), c.wordsPunct);
         EXPECT_EQ(visible(h, win::frmProsHelp, "lblPunct"), c.wordsPunct);
@@ -92,29 +86,31 @@ TEST(ProsHelpWindow, ParagraphsFollowThePeriodWithStrictThresholds)
     }
 }
 
-TEST(HelpWindows, CancelClosesAndWritesNothing)
+using HelpWindow = WindowTable<win::Id>;
+
+TEST_P(HelpWindow, CancelClosesAndWritesNothing)
 {
-    const win::Id windows[] = {win::frmCatHelp,     win::frmConsHelp, win::frmChimHelp,
-                               win::frmBotNameHelp, win::frmOrthHelp, win::frmProsHelp,
-                               win::frmTranslitHelp};
-    for (win::Id id : windows) {
-        SCOPED_TRACE(name(id));
-        Harness h;
-        h.state() = sampleState();
-        EXPECT_EQ(h.show(id, {"click cmdCancel"}), shownAndHidden(id));
-        EXPECT_FALSE(h.ended);
-        EXPECT_EQ(h.host().depth(), 0u);
-        expectSameState(h.state(), sampleState());
-        EXPECT_EQ(h.window(id).tag(), "");
-    }
+    const win::Id id = GetParam();
+    h.state() = sampleState();
+    EXPECT_EQ(h.show(id, {"click cmdCancel"}), answered(id));
+    EXPECT_FALSE(h.ended);
+    expectSameState(h.state(), sampleState());
+    EXPECT_EQ(h.window(id).tag(), "");
 }
 
-TEST(HelpWindows, CancelReactivatesTheQuestionWindowUnderneath)
+INSTANTIATE_TEST_SUITE_P(HelpWindows, HelpWindow,
+                         testing::Values(win::frmCatHelp, win::frmConsHelp, win::frmChimHelp,
+                                         win::frmBotNameHelp, win::frmOrthHelp, win::frmProsHelp,
+                                         win::frmTranslitHelp),
+                         [](const auto& info) { return name(info.param); });
+
+using HelpWindows = WindowTest;
+
+TEST_F(HelpWindows, CancelReactivatesTheQuestionWindowUnderneath)
 {
-    Harness h;
     // While the definitions are up the navigation code is spoilt; the category question's own
     // Activate must set it back when it becomes active again.
-    h.beforeLine = [&h](std::size_t i) {
+    h.beforeLine = [this](std::size_t i) {
         if (i == 2)
             h.state().intNav = 9;
     };
@@ -141,88 +137,110 @@ TEST(HelpWindows, CancelReactivatesTheQuestionWindowUnderneath)
     EXPECT_EQ(h.host().depth(), 0u);
 }
 
-TEST(VerdictWindows, BackAndNewNameLeaveTheirNavigationCodes)
+struct VerdictButtonCase {
+    const char* what;
+    win::Id verdict;
+    const char* button;
+    std::int16_t intNav;
+};
+
+void PrintTo(const VerdictButtonCase& c, std::ostream* os) { *os << c.what; }
+
+// clang-format off
+const VerdictButtonCase kVerdictButtons[] = {
+    {"Accepted_Back", win::frmAccepted, "cmdBack", 2},
+    {"Accepted_NewName", win::frmAccepted, "cmdMore", 0},
+    {"Established_Back", win::frmEstablished, "cmdBack", 1},
+    {"Established_NewName", win::frmEstablished, "cmdNewName", 0},
+    {"Unestablished_Back", win::frmUnestablished, "cmdBack", 2},
+    {"Unestablished_NewName", win::frmUnestablished, "cmdMore", 0},
+};
+// clang-format on
+
+using VerdictButton = WindowTable<VerdictButtonCase>;
+
+TEST_P(VerdictButton, LeavesItsNavigationCode)
 {
-    struct Case {
-        win::Id verdict;
-        const char* button;
-        std::int16_t intNav;
-    };
-    const Case cases[] = {
-        {win::frmAccepted, "cmdBack", 2},      {win::frmAccepted, "cmdMore", 0},
-        {win::frmEstablished, "cmdBack", 1},   {win::frmEstablished, "cmdNewName", 0},
-        {win::frmUnestablished, "cmdBack", 2}, {win::frmUnestablished, "cmdMore", 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(name(c.verdict) + " " + c.button);
-        Harness h;
-        h.state() = sampleState();  // intNav 7: New name must leave the 0 of the Activate
-        EXPECT_EQ(h.show(c.verdict, {std::string("click ") + c.button}), shownAndHidden(c.verdict));
-        EXPECT_FALSE(h.ended);
-        EXPECT_EQ(h.host().depth(), 0u);
-        FlowState expected = sampleState();
-        expected.intNav = c.intNav;
-        expectSameState(h.state(), expected);
-        EXPECT_EQ(h.window(c.verdict).tag(), "");
-    }
+    const VerdictButtonCase& c = GetParam();
+    h.state() = sampleState();  // intNav 7: New name must leave the 0 of the Activate
+    EXPECT_EQ(h.show(c.verdict, {std::string("click ") + c.button}), answered(c.verdict));
+    EXPECT_FALSE(h.ended);
+    FlowState expected = sampleState();
+    expected.intNav = c.intNav;
+    expectSameState(h.state(), expected);
+    EXPECT_EQ(h.window(c.verdict).tag(), "");
 }
 
-TEST(VerdictWindows, ExitEndsAtOnce)
+INSTANTIATE_TEST_SUITE_P(VerdictWindows, VerdictButton, testing::ValuesIn(kVerdictButtons),
+                         test::kByWhat);
+
+using ExitButton = WindowTable<win::Id>;
+
+TEST_P(ExitButton, EndsAtOnce)
 {
-    const win::Id windows[] = {win::frmCultSplash, win::frmAccepted, win::frmEstablished,
-                               win::frmUnestablished};
-    for (win::Id id : windows) {
-        SCOPED_TRACE(name(id));
-        Harness h;
-        EXPECT_EQ(h.show(id, {"click cmdExit", "state", "click cmdBack", "click cmdNext"}),
-                  "show " + name(id) + "\nactivate " + name(id) + "\nend\n");
-        EXPECT_TRUE(h.ended);
-    }
+    const win::Id id = GetParam();
+    EXPECT_EQ(h.show(id, {"click cmdExit", "state", "click cmdBack", "click cmdNext"}),
+              "show " + name(id) + "\nactivate " + name(id) + "\nend\n");
+    EXPECT_TRUE(h.ended);
 }
 
-TEST(OpeningWindow, NextOnlyHides)
+INSTANTIATE_TEST_SUITE_P(VerdictWindows, ExitButton,
+                         testing::Values(win::frmCultSplash, win::frmAccepted, win::frmEstablished,
+                                         win::frmUnestablished),
+                         [](const auto& info) { return name(info.param); });
+
+using OpeningWindow = WindowTest;
+
+TEST_F(OpeningWindow, NextOnlyHides)
 {
-    Harness h;
     h.state() = sampleState();
-    EXPECT_EQ(h.show(win::frmCultSplash, {"click cmdNext"}), shownAndHidden(win::frmCultSplash));
+    EXPECT_EQ(h.show(win::frmCultSplash, {"click cmdNext"}), answered(win::frmCultSplash));
     EXPECT_FALSE(h.ended);
     expectSameState(h.state(), sampleState());  // no Activate handler: even intNav stays
     EXPECT_EQ(h.window(win::frmCultSplash).tag(), "");
 }
 
-TEST(VerdictWindows, ArticleBoxShowsTheReferenceAtEveryShowing)
+struct ArticleVerdict {
+    const char* what;
+    win::Id id;
+    const char* newName;
+};
+
+void PrintTo(const ArticleVerdict& c, std::ostream* os) { *os << c.what; }
+
+using ArticleBox = WindowTable<ArticleVerdict>;
+
+TEST_P(ArticleBox, ShowsTheReferenceAtEveryShowing)
 {
-    struct Verdict {
-        win::Id id;
-        const char* newName;
-    };
-    const Verdict verdicts[] = {{win::frmEstablished, "cmdNewName"},
-                                {win::frmUnestablished, "cmdMore"}};
+    const ArticleVerdict& v = GetParam();
     // Each round the user types over the box; the next showing must put the reference back,
     // also when it has not changed.
     const char* const articles[] = {"18.1", "18.1", "29.1, 29.2", "App.X h"};
-    for (const Verdict& v : verdicts) {
-        SCOPED_TRACE(name(v.id));
-        Harness h;
-        for (const char* article : articles) {
-            SCOPED_TRACE(article);
-            h.state().strArticle = article;
-            const std::string out = h.show(v.id, {"look", "type txtArticle  typed by hand ",
-                                                  std::string("click ") + v.newName});
-            EXPECT_NE(out.find("\n  txtArticle textbox visible=1 enabled=1 value=- text=\"" +
-                               std::string(article) + "\"\n"),
-                      std::string::npos)
-                << out;
-            EXPECT_EQ(text(h, v.id, "txtArticle"), " typed by hand ");
-            EXPECT_EQ(h.state().strArticle, article);  // the box is never read back
-        }
+    for (const char* article : articles) {
+        SCOPED_TRACE(article);
+        h.state().strArticle = article;
+        const std::string out = h.show(
+            v.id, {"look", "type txtArticle  typed by hand ", std::string("click ") + v.newName});
+        EXPECT_NE(out.find("\n  txtArticle textbox visible=1 enabled=1 value=- text=\"" +
+                           std::string(article) + "\"\n"),
+                  std::string::npos)
+            << out;
+        EXPECT_EQ(text(h, v.id, "txtArticle"), " typed by hand ");
+        EXPECT_EQ(h.state().strArticle, article);  // the box is never read back
     }
 }
 
-TEST(VerdictWindows, AcceptedShowsTheStatutoryNotesTogether)
+INSTANTIATE_TEST_SUITE_P(
+    VerdictWindows, ArticleBox,
+    testing::Values(ArticleVerdict{"Established", win::frmEstablished, "cmdNewName"},
+                    ArticleVerdict{"Unestablished", win::frmUnestablished, "cmdMore"}),
+    test::kByWhat);
+
+using VerdictWindows = WindowTest;
+
+TEST_F(VerdictWindows, AcceptedShowsTheStatutoryNotesTogether)
 {
     const std::int16_t statutory[] = {kTrue, kFalse, kFalse, kTrue, kTrue, kFalse};
-    Harness h;
     for (std::int16_t s : statutory) {
         SCOPED_TRACE(s);
         h.state().blnStatutory = s;
@@ -233,7 +251,7 @@ TEST(VerdictWindows, AcceptedShowsTheStatutoryNotesTogether)
     }
 }
 
-TEST(VerdictWindows, UnestablishedShowsTheTradeDesignationNoteOnlyForCategory4)
+TEST_F(VerdictWindows, UnestablishedShowsTheTradeDesignationNoteOnlyForCategory4)
 {
     struct Case {
         std::int16_t intCategory;
@@ -241,7 +259,6 @@ TEST(VerdictWindows, UnestablishedShowsTheTradeDesignationNoteOnlyForCategory4)
     };
     const Case cases[] = {{0, false}, {1, false}, {2, false}, {3, false}, {4, true},
                           {5, false}, {6, false}, {4, true},  {0, false}};
-    Harness h;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.intCategory);
         h.state().intCategory = c.intCategory;

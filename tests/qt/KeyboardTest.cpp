@@ -1,7 +1,8 @@
 // Keys on the real windows: access keys click at once wherever the focus is, the first focus
 // follows the focus order and later showings keep the focus, Tab stops only on the selected
 // option of a group and the arrows move the selection, and Enter, Esc and close requests do
-// nothing where the windows have no use for them.
+// nothing where the windows have no use for them; and every key on every kind of focused
+// control in one table.
 
 #include "QtHost.h"
 
@@ -91,6 +92,8 @@ struct EndCase {
     Qt::KeyboardModifiers modifiers;
 };
 
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
 const EndCase kEndCases[] = {
     {"AltXOnAccepted", win::frmAccepted, Qt::Key_X, Qt::AltModifier},
     {"AltEOnEstablished", win::frmEstablished, Qt::Key_E, Qt::AltModifier},
@@ -137,6 +140,8 @@ struct FirstFocusCase {
     const char* focus;
     const char* leaveBy;
 };
+
+void PrintTo(const FirstFocusCase& c, std::ostream* os) { *os << c.name; }
 
 // clang-format off
 const FirstFocusCase kFirstFocus[] = {
@@ -276,6 +281,8 @@ struct NothingCase {
     const char* leaveBy;
 };
 
+void PrintTo(const NothingCase& c, std::ostream* os) { *os << c.name; }
+
 const NothingCase kNothing[] = {
     {"EscOnTheOpeningWindow", win::frmCultSplash, 0, Qt::Key_Escape, "cmdNext"},
     {"EscOnAQuestion", win::frmCategory, 0, Qt::Key_Escape, "cmdBack"},
@@ -334,5 +341,192 @@ TEST(Windows, IgnoreACloseRequestAndBlockTheWindowUnderneath)
     EXPECT_FALSE(closed);
     EXPECT_FALSE(categoryAnswered);
 }
+
+// ---------------------------------------------------------------------------------------------
+// The keyboard in one table: a key with its modifiers, pressed once or auto-repeated, on each
+// kind of focused control, and what it does there.
+
+namespace keys {
+
+enum class Then {
+    Nothing,  // nothing changes: no event, the same focus, values and texts
+    Clicks,   // a button is clicked: here one whose Click hides the window
+    Moves,    // the focus moves to `to`, nothing else changes
+    Selects,  // `to` takes the focus and the selection of its group
+    Toggles,  // the focused check box flips, nothing else changes
+    Types,    // the focused text box's text changes, nothing else does
+};
+
+struct Row {
+    const char* what;
+    win::Id window;
+    const char* focused;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool autoRepeat;
+    Then then;
+    const char* to = nullptr;
+};
+
+void PrintTo(const Row& r, std::ostream* os) { *os << r.what; }
+
+constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
+constexpr bool kOnce = false;
+constexpr bool kRepeated = true;
+
+// clang-format off
+const Row kRows[] = {
+    // A command button: Enter, keypad Enter and Space click it, once per press; arrows move the
+    // focus through the focus order (frmCategory: optCat1, cmdNext, cmdHelp, cmdBack).
+    {"Button_Enter", win::frmCategory, "cmdBack", Qt::Key_Return, kNone, kOnce, Then::Clicks},
+    {"Button_KeypadEnter", win::frmCategory, "cmdBack", Qt::Key_Enter, Qt::KeypadModifier, kOnce, Then::Clicks},
+    {"Button_Space", win::frmCategory, "cmdBack", Qt::Key_Space, kNone, kOnce, Then::Clicks},
+    {"Button_AutoRepeatedEnter", win::frmCategory, "cmdBack", Qt::Key_Return, kNone, kRepeated, Then::Nothing},
+    {"Button_AutoRepeatedKeypadEnter", win::frmCategory, "cmdBack", Qt::Key_Enter, Qt::KeypadModifier, kRepeated, Then::Nothing},
+    {"Button_AutoRepeatedSpace", win::frmCategory, "cmdBack", Qt::Key_Space, kNone, kRepeated, Then::Nothing},
+    {"Button_CtrlEnter", win::frmCategory, "cmdBack", Qt::Key_Return, Qt::ControlModifier, kOnce, Then::Nothing},
+    {"Button_ShiftEnter", win::frmCategory, "cmdBack", Qt::Key_Return, Qt::ShiftModifier, kOnce, Then::Nothing},
+    {"Button_CtrlKeypadEnter", win::frmCategory, "cmdBack", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, kOnce, Then::Nothing},
+    {"Button_Escape", win::frmCategory, "cmdBack", Qt::Key_Escape, kNone, kOnce, Then::Nothing},
+    {"Button_Down", win::frmCategory, "cmdHelp", Qt::Key_Down, kNone, kOnce, Then::Moves, "cmdBack"},
+    {"Button_Right", win::frmCategory, "cmdHelp", Qt::Key_Right, kNone, kOnce, Then::Moves, "cmdBack"},
+    {"Button_Up", win::frmCategory, "cmdHelp", Qt::Key_Up, kNone, kOnce, Then::Moves, "cmdNext"},
+    {"Button_Left", win::frmCategory, "cmdHelp", Qt::Key_Left, kNone, kOnce, Then::Moves, "cmdNext"},
+    {"Button_AltLetterOfAnother", win::frmCategory, "cmdHelp", Qt::Key_B, Qt::AltModifier, kOnce, Then::Clicks},
+    // A check box: Space ticks or unticks it; Enter does nothing; arrows move the focus
+    // (frmNameAgreed: chkOrig, chkExist, cmdNext, cmdBack, ...).
+    {"Check_Space", win::frmNameAgreed, "chkExist", Qt::Key_Space, kNone, kOnce, Then::Toggles},
+    {"Check_Enter", win::frmNameAgreed, "chkExist", Qt::Key_Return, kNone, kOnce, Then::Nothing},
+    {"Check_KeypadEnter", win::frmNameAgreed, "chkExist", Qt::Key_Enter, Qt::KeypadModifier, kOnce, Then::Nothing},
+    {"Check_Escape", win::frmNameAgreed, "chkExist", Qt::Key_Escape, kNone, kOnce, Then::Nothing},
+    {"Check_Down", win::frmNameAgreed, "chkExist", Qt::Key_Down, kNone, kOnce, Then::Moves, "cmdNext"},
+    {"Check_Right", win::frmNameAgreed, "chkExist", Qt::Key_Right, kNone, kOnce, Then::Moves, "cmdNext"},
+    {"Check_Up", win::frmNameAgreed, "chkExist", Qt::Key_Up, kNone, kOnce, Then::Moves, "chkOrig"},
+    {"Check_Left", win::frmNameAgreed, "chkExist", Qt::Key_Left, kNone, kOnce, Then::Moves, "chkOrig"},
+    {"Check_AltLetter", win::frmNameAgreed, "chkExist", Qt::Key_B, Qt::AltModifier, kOnce, Then::Clicks},
+    // An option button: arrows move the selection round its group (frmCategory: optCat1 to 6).
+    {"Option_Down", win::frmCategory, "optCat1", Qt::Key_Down, kNone, kOnce, Then::Selects, "optCat2"},
+    {"Option_Right", win::frmCategory, "optCat1", Qt::Key_Right, kNone, kOnce, Then::Selects, "optCat2"},
+    {"Option_Up", win::frmCategory, "optCat1", Qt::Key_Up, kNone, kOnce, Then::Selects, "optCat6"},
+    {"Option_Left", win::frmCategory, "optCat1", Qt::Key_Left, kNone, kOnce, Then::Selects, "optCat6"},
+    {"Option_Enter", win::frmCategory, "optCat1", Qt::Key_Return, kNone, kOnce, Then::Nothing},
+    {"Option_Space", win::frmCategory, "optCat1", Qt::Key_Space, kNone, kOnce, Then::Nothing},
+    {"Option_Escape", win::frmCategory, "optCat1", Qt::Key_Escape, kNone, kOnce, Then::Nothing},
+    {"Option_AltLetter", win::frmCategory, "optCat1", Qt::Key_B, Qt::AltModifier, kOnce, Then::Clicks},
+    // A text box: letters type; Alt with a letter is an access key or nothing, never typing.
+    {"TextBox_Letter", win::frmUnestablished, "txtArticle", Qt::Key_Z, kNone, kOnce, Then::Types},
+    {"TextBox_AltLetter", win::frmUnestablished, "txtArticle", Qt::Key_Z, Qt::AltModifier, kOnce, Then::Nothing},
+    {"TextBox_AltAccessKey", win::frmUnestablished, "txtArticle", Qt::Key_B, Qt::AltModifier, kOnce, Then::Clicks},
+    {"TextBox_Enter", win::frmUnestablished, "txtArticle", Qt::Key_Return, kNone, kOnce, Then::Nothing},
+    {"TextBox_Escape", win::frmUnestablished, "txtArticle", Qt::Key_Escape, kNone, kOnce, Then::Nothing},
+};
+// clang-format on
+
+// What a key can change.
+struct View {
+    bool up = false;
+    std::size_t events = 0;
+    std::string focus;
+    std::vector<int> values;         // every control's value, in definition order
+    std::vector<std::string> texts;  // every control's text
+
+    bool operator==(const View&) const = default;
+};
+
+View look(QtHost& h, win::Id id)
+{
+    View v;
+    nw::ui::Window& w = h.window(id);
+    v.up = w.visible();
+    v.events = h.events().size();
+    v.focus = h.focus();
+    for (std::size_t i = 0; i < w.controlCount(); ++i) {
+        const nw::ui::ControlState& s = w.state(nw::ui::Ctl{static_cast<int>(i)});
+        v.values.push_back(s.value);
+        v.texts.push_back(s.text);
+    }
+    return v;
+}
+
+QString textOf(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return QString(QChar(static_cast<char16_t>((modifiers & Qt::ShiftModifier ? 'A' : 'a') +
+                                                   (key - Qt::Key_A))));
+    if (key == Qt::Key_Space)
+        return QStringLiteral(" ");
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return QStringLiteral("\r");
+    return {};
+}
+
+class Keyboard : public testing::TestWithParam<Row> {};
+
+TEST_P(Keyboard, DoesWhatItsRowSays)
+{
+    const Row& r = GetParam();
+    QtHost h;
+    h.state().intCategory = 1;
+    View before, after;
+    std::string focusedBefore;
+    h.show(r.window,
+           {
+               [&] { h.control(r.window, r.focused)->setFocus(Qt::TabFocusReason); },
+               [&] {
+                   focusedBefore = h.focus();
+                   before = look(h, r.window);
+                   QWidget* target = QApplication::focusWidget();
+                   const QString text = textOf(r.key, r.modifiers);
+                   QTest::simulateEvent(target, true, r.key, r.modifiers, text, r.autoRepeat);
+                   QTest::simulateEvent(target, false, r.key, r.modifiers, text, r.autoRepeat);
+                   after = look(h, r.window);
+                   if (after.up)
+                       QTest::mouseClick(h.control(r.window, "cmdBack"), Qt::LeftButton);
+               },
+           });
+    ASSERT_EQ(focusedBefore, r.focused);
+
+    View expected = before;
+    nw::ui::Window& w = h.window(r.window);
+    const auto index = [&w](const char* name) {
+        return static_cast<std::size_t>(w.find(name)->index);
+    };
+    switch (r.then) {
+    case Then::Nothing:
+        break;
+    case Then::Clicks:
+        // The window is hidden at once by the click; what else the click did is its own.
+        EXPECT_FALSE(after.up) << "not clicked";
+        EXPECT_GT(after.events, before.events);
+        return;
+    case Then::Moves:
+        expected.focus = r.to;
+        break;
+    case Then::Selects:
+        expected.focus = r.to;
+        expected.values[index(r.focused)] = nw::ui::kCleared;
+        expected.values[index(r.to)] = nw::ui::kSelected;
+        break;
+    case Then::Toggles: {
+        int& v = expected.values[index(r.focused)];
+        v = v == nw::ui::kTicked ? nw::ui::kUnticked : nw::ui::kTicked;
+        break;
+    }
+    case Then::Types:
+        EXPECT_NE(after.texts[index(r.focused)], before.texts[index(r.focused)]) << "typed nothing";
+        expected.texts[index(r.focused)] = after.texts[index(r.focused)];
+        break;
+    }
+    EXPECT_EQ(after.up, expected.up) << "the window was left";
+    EXPECT_EQ(after.events, expected.events) << "an event was raised";
+    EXPECT_EQ(after.focus, expected.focus);
+    EXPECT_EQ(after.values, expected.values);
+    EXPECT_EQ(after.texts, expected.texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Keyboard, testing::ValuesIn(kRows),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace keys
 
 }  // namespace

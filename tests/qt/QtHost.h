@@ -42,11 +42,16 @@ using Step = std::function<void()>;
 class QtHost {
 public:
     QtHost() : host_(backend_, allWindows()), program_(host_) { backend_.attach(host_); }
+    // A test ends with every display returned and no window up; a window left up is named,
+    // then hidden, so that the next test starts from a quiet host.
     ~QtHost()
     {
+        EXPECT_EQ(host_.depth(), 0u) << "a display has not returned";
         for (int id = 0; id < win::Count; ++id)
-            if (ui::Window* w = host_.existing(id); w && w->visible())
+            if (ui::Window* w = host_.existing(id); w && w->visible()) {
+                ADD_FAILURE() << w->def().name << " is left up";
                 host_.hide(id);
+            }
     }
 
     FlowState& state() { return program_.state; }

@@ -16,6 +16,18 @@
 #include <cstdio>
 #include <cstdlib>
 
+// GCC tells an AddressSanitizer build by __SANITIZE_ADDRESS__, Clang by __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define NW_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NW_LEAK_CHECK 1
+#endif
+#endif
+#if defined(NW_LEAK_CHECK)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace nw::ui {
 
 QtBackend::QtBackend() : fonts_(std::make_unique<qt::FontBook>())
@@ -126,6 +138,12 @@ void QtBackend::end()
         if (s)
             s->hide();
     std::fflush(nullptr);
+#if defined(NW_LEAK_CHECK)
+    // std::_Exit skips the leak check that a sanitizer build runs at exit; run it here, while
+    // everything the program still uses is reachable from the stack. A leak ends the process
+    // with the sanitizer's report instead of status 0.
+    __lsan_do_leak_check();
+#endif
     std::_Exit(0);
 }
 

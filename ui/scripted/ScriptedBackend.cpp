@@ -10,8 +10,6 @@ namespace nw::ui {
 
 namespace {
 
-constexpr std::size_t kLongestLine = 4096;
-
 bool validUtf8(std::string_view s)
 {
     std::size_t i = 0;
@@ -132,16 +130,26 @@ bool hasValue(ControlKind k) { return k == ControlKind::Option || k == ControlKi
 
 }  // namespace
 
-std::string quoted(std::string_view text)
+std::string escaped(std::string_view text)
 {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\')
+    std::string out;
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (ch == '"' || ch == '\\') {
             out += '\\';
-        out += c;
+            out += ch;
+        } else if (c < 0x20 || c == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", c);
+            out += buf;
+        } else {
+            out += ch;
+        }
     }
-    return out + "\"";
+    return out;
 }
+
+std::string quoted(std::string_view text) { return "\"" + escaped(text) + "\""; }
 
 std::string stateLine(const FlowState& s)
 {
@@ -222,21 +230,28 @@ void ScriptedBackend::event(HostEvent e, const Window& w)
     }
 }
 
+void ScriptedBackend::flush()
+{
+    out_.flush();
+    if (!out_)
+        throw OutputLost{};
+}
+
 void ScriptedBackend::end()
 {
     print("end");
-    out_.flush();
+    flush();
     throw ProgramEnded{};
 }
 
 void ScriptedBackend::pump(Window& w)
 {
     while (true) {
-        out_.flush();
+        flush();
         std::optional<std::string> line = input_();
         if (!line) {
             print("waiting " + std::string(w.def().name));
-            out_.flush();
+            flush();
             throw ProgramEnded{};
         }
         if (!line->empty() && line->back() == '\r')
@@ -248,12 +263,14 @@ void ScriptedBackend::pump(Window& w)
 
 bool ScriptedBackend::execute(Window& w, const std::string& line)
 {
-    if (line.find_first_not_of(" \t") == std::string::npos || line.front() == '#')
-        return false;
+    // Too long is told first: such a line reaches here cut short, so nothing else about it
+    // can be known.
     if (line.size() > kLongestLine) {
         refuse("line longer than " + std::to_string(kLongestLine) + " bytes");
         return false;
     }
+    if (line.find_first_not_of(" \t") == std::string::npos || line.front() == '#')
+        return false;
     if (!validUtf8(line)) {
         refuse("line is not UTF-8");
         return false;
@@ -298,7 +315,7 @@ bool ScriptedBackend::execute(Window& w, const std::string& line)
             print("tag " + std::string(word[1]) + " " + quoted(existing ? existing->tag() : ""));
             return false;
         }
-        refuse("no window named " + std::string(word[1]));
+        refuse("no window named " + escaped(word[1]));
         return false;
     }
 
@@ -325,7 +342,7 @@ bool ScriptedBackend::execute(Window& w, const std::string& line)
     }
     const std::optional<Ctl> c = w.find(word[1]);
     if (!c) {
-        refuse("no control " + std::string(word[1]) + " on " + std::string(w.def().name));
+        refuse("no control " + escaped(word[1]) + " on " + std::string(w.def().name));
         return false;
     }
     if (w.def(*c).kind != kind) {

@@ -5,6 +5,7 @@
 // the host raises. End and the end of input unwind with ProgramEnded.
 
 #include "ui/Backend.h"
+#include "ui/scripted/LineReader.h"
 
 #include <functional>
 #include <optional>
@@ -18,6 +19,8 @@ struct FlowState;
 namespace nw::ui {
 
 struct ProgramEnded {};
+// The events could not be written out (a full disk, a closed or broken pipe).
+struct OutputLost {};
 
 class ScriptedBackend : public Backend {
 public:
@@ -46,6 +49,7 @@ public:
 
 private:
     void print(const std::string& line);
+    void flush();
     void refuse(const std::string& reason);
 
     LineSource input_;
@@ -54,7 +58,9 @@ private:
     const FlowState* state_ = nullptr;
 };
 
-// The lines a query command prints, shared with the tests.
+// The lines a query command prints, shared with the tests. Text the user wrote is escaped:
+// `"` and `\` take a `\`, and control characters are written as \xHH.
+std::string escaped(std::string_view text);
 std::string quoted(std::string_view text);
 std::string stateLine(const FlowState& s);
 std::string definitionsJson(std::span<const WindowDef* const> windows);

@@ -4,11 +4,12 @@
 #include "flow/mdlMain.h"
 #include "screens/Windows.h"
 
+#include <cstring>
 #include <sstream>
 
 namespace nw {
 
-void runScripted(const ui::ScriptedBackend::LineSource& source, std::ostream& out)
+RunEnd runScripted(const ui::ScriptedBackend::LineSource& source, std::ostream& out, int* error)
 {
     ui::ScriptedBackend backend(source, out);
     ui::ScreenHost host(backend, allWindows());
@@ -17,22 +18,27 @@ void runScripted(const ui::ScriptedBackend::LineSource& source, std::ostream& ou
     try {
         flow::Main(program);
     } catch (const ui::ProgramEnded&) {
+    } catch (const ui::OutputLost&) {
+        return RunEnd::OutputLost;
+    } catch (const ui::InputUnreadable& e) {
+        if (error)
+            *error = e.error;
+        return RunEnd::InputUnreadable;
     }
     out.flush();
+    return out ? RunEnd::Finished : RunEnd::OutputLost;
 }
 
 std::string transcript(std::string_view script)
 {
-    std::istringstream in{std::string(script)};
+    ui::LineReader reader([script](char* buffer, std::size_t size) mutable -> long {
+        const std::size_t n = std::min(size, script.size());
+        std::memcpy(buffer, script.data(), n);
+        script.remove_prefix(n);
+        return static_cast<long>(n);
+    });
     std::ostringstream out;
-    runScripted(
-        [&in]() -> std::optional<std::string> {
-            std::string line;
-            if (!std::getline(in, line))
-                return std::nullopt;
-            return line;
-        },
-        out);
+    runScripted([&reader] { return reader.next(); }, out);
     return out.str();
 }
 

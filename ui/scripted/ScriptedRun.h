@@ -9,11 +9,18 @@
 
 namespace nw {
 
-// Runs the program with `source` as its input and `out` for its events, until End or the end
-// of input.
-void runScripted(const ui::ScriptedBackend::LineSource& source, std::ostream& out);
+enum class RunEnd {
+    Finished,         // End was called, or the input ended
+    InputUnreadable,  // a read failed
+    OutputLost,       // the events could not all be written
+};
 
-// The transcript of a whole script, for tests.
+// Runs the program with `source` as its input and `out` for its events, until End, the end of
+// input, or a failure to read or write. `error` is errno when the input could not be read.
+RunEnd runScripted(const ui::ScriptedBackend::LineSource& source, std::ostream& out,
+                   int* error = nullptr);
+
+// The transcript of a whole script, read as the tool reads its standard input, for tests.
 std::string transcript(std::string_view script);
 
 }  // namespace nw
