@@ -36,7 +36,7 @@ import xml.etree.ElementTree as ET
 
 sys.dont_write_bytecode = True  # nothing left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from xserver import start_xvfb  # noqa: E402
+from xserver import sanitizer_env, start_xvfb  # noqa: E402
 
 SKIP = 77
 TIMEOUT = 15.0
@@ -360,14 +360,17 @@ def private_env(tmp, display, path):
     os.makedirs(home, 0o700, exist_ok=True)
     return {"PATH": path, "DISPLAY": display, "HOME": home, "XDG_RUNTIME_DIR": home,
             "XDG_CONFIG_HOME": home, "XDG_CACHE_HOME": home, "XDG_DATA_HOME": home,
-            "LANG": "C.UTF-8"}
+            "LANG": "C.UTF-8", **sanitizer_env()}
 
 
-def start_and_exit(argv, tmp, path="/usr/bin:/bin", runs=1):
+def start_and_exit(argv, tmp, path="/usr/bin:/bin", runs=1, traced=False):
     """Starts argv on a private Xvfb `runs` times in a row, each time until the opening window
     shows, and leaves it by Exit; returns the WM_CLASS of the opening window."""
     xvfb, display = start_xvfb(cwd=tmp)
     env = private_env(tmp, display, path)
+    if traced and "ASAN_OPTIONS" in env:
+        # The leak check cannot run under ptrace; the untraced starts still make it.
+        env["ASAN_OPTIONS"] += ":detect_leaks=0"
     try:
         for _ in range(runs):
             app = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, cwd=env["HOME"])
@@ -542,7 +545,7 @@ def check_run_files(build, app_id, version, program):
         # that the traced start reads only the faces it draws with.
         start_and_exit([program], tmp)
         start_and_exit(["strace", "-f", "-qq", "-o", trace, "-e", "trace=openat,mmap,close",
-                        "-e", "status=successful", program], tmp)
+                        "-e", "status=successful", program], tmp, traced=True)
         used = set()
         for path in loaded_files(trace):
             real = os.path.realpath(path)
