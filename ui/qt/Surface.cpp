@@ -51,6 +51,10 @@ Surface::Surface(ScreenHost& host, Window& window, FontBook& fonts)
     std::stable_sort(order_.begin(), order_.end(), [&def](std::size_t a, std::size_t b) {
         return def.controls[a].focus < def.controls[b].focus;
     });
+}
+
+void Surface::syncAll()
+{
     for (ControlView* v : views_)
         if (v)
             v->sync();
@@ -115,6 +119,8 @@ void Surface::build(std::string_view container, QWidget* parent)
         w->setGeometry(pxRect(c.left, c.top, c.width, c.height));
         if (c.focus == kNoFocus || !focusable(c.kind))
             w->setFocusPolicy(Qt::NoFocus);
+        // Shown by syncAll, so that the window maps without waiting on any of its controls.
+        w->hide();
         widgets_[i] = w;
         views_[i] = v;
         if (c.kind == ControlKind::Frame && !c.name.empty())

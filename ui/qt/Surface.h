@@ -30,6 +30,8 @@ public:
     // The widget of a control.
     QWidget* control(Ctl c) const;
     void sync(Ctl c);
+    // Every control as the window model holds it; a new surface shows no control until then.
+    void syncAll();
 
     // The user's input, handed to the host at once. Input reaches only the innermost display.
     void click(Ctl c);
