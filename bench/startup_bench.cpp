@@ -5,7 +5,8 @@
 // product's time from a Return on its opening window to the next window mapped.
 //
 // usage: namewise-startup-bench [-n PAIRS] [--cold] PRODUCT MINIMAL
-//   --cold  each run gets a fresh, empty HOME and XDG_CACHE_HOME: no font or other user cache
+//   --cold  each run gets a fresh, empty HOME and XDG_CACHE_HOME (under $TMPDIR, else /tmp,
+//           removed after the run): no font or other user cache
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -170,8 +171,9 @@ public:
                 (std::strncmp(*e, "HOME=", 5) != 0 && std::strncmp(*e, "XDG_CACHE_HOME=", 15) != 0))
                 env_.emplace_back(*e);
         if (cold) {
-            char dir[] = "/tmp/namewise-bench-XXXXXX";
-            if (!mkdtemp(dir)) {
+            const char* tmp = std::getenv("TMPDIR");
+            std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/namewise-bench-XXXXXX";
+            if (!mkdtemp(dir.data())) {
                 std::perror("mkdtemp");
                 std::exit(1);
             }
