@@ -308,9 +308,8 @@ int main(int argc, char** argv)
     printSide("minimal dialog", minimal);
     if (!key.empty())
         std::printf("Return on the opening window to the next window mapped: median %.2f ms, "
-                    "worst %.2f ms%s\n",
-                    median(key), *std::max_element(key.begin(), key.end()),
-                    noKey ? " (some runs never had the focus)" : "");
+                    "worst %.2f ms; %d of %d runs never had the focus\n",
+                    median(key), *std::max_element(key.begin(), key.end()), noKey, pairs);
     else
         std::printf("Return on the opening window: the window never had the keyboard focus\n");
     std::printf("ratio product/minimal map median %.3f; peak memory median %.3f\n",

@@ -35,7 +35,7 @@ def main():
                                "ratio product/minimal map median"):
                     if not any(line.startswith(prefix) for line in lines):
                         raise AssertionError(f"{extra}: no '{prefix}' line in:\n{out.stdout}")
-                if "never had the focus" in out.stdout:
+                if "; 0 of 2 runs never had the focus" not in out.stdout:
                     raise AssertionError(f"{extra}: the opening window lacked the focus")
         finally:
             xvfb.kill()
