@@ -1,30 +1,27 @@
-// The yardstick: a minimal Qt 6 dialog with one label and two buttons.
-
-#include "bench/FirstPaint.h"
+// The yardstick: the simplest Qt 6 Widgets program, a fixed dialog titled "ref" with one label
+// and two buttons, built in this tree as the product is.
 
 #include <QApplication>
-#include <QHBoxLayout>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
-#include <QWidget>
 
-namespace {
-void probe() { nw::bench::installFirstPaintProbe(); }
-}  // namespace
-Q_COREAPP_STARTUP_FUNCTION(probe)
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QWidget dialog;
-    dialog.setWindowTitle("Minimal");
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel("A question?"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(new QPushButton("&Yes"));
-    buttons->addWidget(new QPushButton("&No"));
-    layout->addLayout(buttons);
-    dialog.show();
-    return app.exec();
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("ref"));
+    dialog.setFixedSize(475, 313);
+    auto* label = new QLabel(
+        QStringLiteral("International Code of Nomenclature for Cultivated Plants 2009"), &dialog);
+    label->setGeometry(16, 16, 425, 57);
+    label->setWordWrap(true);
+    auto* next = new QPushButton(QStringLiteral("&Next"), &dialog);
+    next->setGeometry(80, 272, 81, 33);
+    auto* exit = new QPushButton(QStringLiteral("E&xit"), &dialog);
+    exit->setGeometry(312, 272, 81, 33);
+    QObject::connect(exit, &QPushButton::clicked, [] { std::exit(0); });
+    return dialog.exec();
 }

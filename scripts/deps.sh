@@ -34,6 +34,7 @@ xdotool
 x11-utils
 xauth
 libx11-dev
+libxtst-dev
 dbus
 at-spi2-core
 python3-pyatspi

@@ -83,15 +83,24 @@ char32_t nextCodePoint(std::string_view s, std::size_t& i)
 
 }  // namespace
 
-TextFont::TextFont(const QFont& font, double points)
-    : draw_(QRawFont::fromFont(font)), measure_(draw_)
+TextFont::TextFont(const QFont& font, double points) : font_(font), points_(points)
 {
-    draw_.setPixelSize(points * kPixelsPerPoint);
-    measure_.setPixelSize(std::round(points * kLayoutPixelsPerPoint));
-    // Lines are spaced by the font at its own size; only the widths are the layout's.
-    ascent_ = draw_.ascent();
-    lineHeight_ = draw_.ascent() + draw_.descent();
     ascii_.fill(-1);
+}
+
+const TextFont::Raw& TextFont::resolved() const
+{
+    if (!raw_) {
+        Raw r{QRawFont::fromFont(font_), {}, 0, 0};
+        r.measure = r.draw;
+        r.draw.setPixelSize(points_ * kPixelsPerPoint);
+        r.measure.setPixelSize(std::round(points_ * kLayoutPixelsPerPoint));
+        // Lines are spaced by the font at its own size; only the widths are the layout's.
+        r.ascent = r.draw.ascent();
+        r.lineHeight = r.draw.ascent() + r.draw.descent();
+        raw_ = std::move(r);
+    }
+    return *raw_;
 }
 
 double TextFont::advanceOf(char32_t c) const
@@ -101,7 +110,8 @@ double TextFont::advanceOf(char32_t c) const
     const char32_t one[] = {c};
     const QString s = QString::fromUcs4(one, 1);
     double w = 0;
-    for (const QPointF& a : measure_.advancesForGlyphIndexes(measure_.glyphIndexesForString(s)))
+    const QRawFont& measure = resolved().measure;
+    for (const QPointF& a : measure.advancesForGlyphIndexes(measure.glyphIndexesForString(s)))
         w += std::round(a.x());
     w *= kLayoutScale * kStandInWidth;
     if (c < ascii_.size())
@@ -119,19 +129,20 @@ double TextFont::advance(std::string_view text) const
 
 QGlyphRun TextFont::run(std::string_view text, const QPointF& origin) const
 {
+    const QRawFont& draw = resolved().draw;
     QList<quint32> glyphs;
     QList<QPointF> positions;
     QPointF at = origin;
     for (std::size_t i = 0; i < text.size();) {
         const char32_t one[] = {nextCodePoint(text, i)};
-        for (quint32 g : draw_.glyphIndexesForString(QString::fromUcs4(one, 1))) {
+        for (quint32 g : draw.glyphIndexesForString(QString::fromUcs4(one, 1))) {
             glyphs.push_back(g);
             positions.push_back(at);
         }
         at.rx() += advanceOf(one[0]);
     }
     QGlyphRun r;
-    r.setRawFont(draw_);
+    r.setRawFont(draw);
     r.setGlyphIndexes(glyphs);
     r.setPositions(positions);
     return r;

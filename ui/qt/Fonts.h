@@ -28,24 +28,32 @@ namespace nw::ui::qt {
 
 class TextFont {
 public:
+    // The face is looked up at the first measure or draw, not here: a window is built, and
+    // mapped, before any of its text is drawn.
     TextFont(const QFont& font, double points);
 
     // Width of UTF-8 text, unkerned, in logical pixels.
     double advance(std::string_view text) const;
-    double ascent() const { return ascent_; }
-    double lineHeight() const { return lineHeight_; }
-    double underlinePosition() const { return draw_.underlinePosition(); }
-    double lineThickness() const { return draw_.lineThickness(); }
+    double ascent() const { return resolved().ascent; }
+    double lineHeight() const { return resolved().lineHeight; }
+    double underlinePosition() const { return resolved().draw.underlinePosition(); }
+    double lineThickness() const { return resolved().draw.lineThickness(); }
     // The glyphs of UTF-8 text, laid out from a baseline origin by the widths advance() uses.
     QGlyphRun run(std::string_view text, const QPointF& origin) const;
 
 private:
+    struct Raw {
+        QRawFont draw;     // at the exact size: 4/3 pixel a point
+        QRawFont measure;  // at the layout's size: 5/3 pixel a point, rounded to whole pixels
+        double ascent = 0;
+        double lineHeight = 0;
+    };
+    const Raw& resolved() const;
     double advanceOf(char32_t c) const;
 
-    QRawFont draw_;     // at the exact size: 4/3 pixel a point
-    QRawFont measure_;  // at the layout's size: 5/3 pixel a point, rounded to whole pixels
-    double ascent_ = 0;
-    double lineHeight_ = 0;
+    QFont font_;
+    double points_;
+    mutable std::optional<Raw> raw_;
     mutable std::array<double, 128> ascii_;
 };
 

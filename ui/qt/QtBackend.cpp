@@ -71,6 +71,7 @@ QWidget* QtBackend::widget(const Window& w) const
 
 void QtBackend::present(Window& w, bool first)
 {
+    const bool created = widget(w) == nullptr;
     qt::Surface& s = surface(w);
     if (first) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -82,6 +83,11 @@ void QtBackend::present(Window& w, bool first)
     }
     // Mapped anew, it comes in front of the program's other windows.
     s.show();
+    // The controls take their captions and states once the window is mapped, still before it
+    // is first drawn: the first of them wakes the assistive technology bridge, whose session
+    // bus round trips need not hold up the map.
+    if (created)
+        s.syncAll();
 }
 
 void QtBackend::activate(Window& w)

@@ -63,6 +63,10 @@ Surface::Surface(ScreenHost& host, Window& window, FontBook& fonts)
             if (auto* l = qobject_cast<QLabel*>(control(*label)))
                 l->setBuddy(widgets_[i]);
     }
+}
+
+void Surface::syncAll()
+{
     for (ControlView* v : views_)
         if (v)
             v->sync();
@@ -127,6 +131,8 @@ void Surface::build(std::string_view container, QWidget* parent)
         w->setGeometry(pxRect(c.left, c.top, c.width, c.height));
         if (c.focus == kNoFocus || !focusable(c.kind))
             w->setFocusPolicy(Qt::NoFocus);
+        // Shown by syncAll, so that the window maps without waiting on any of its controls.
+        w->hide();
         widgets_[i] = w;
         views_[i] = v;
         if (c.kind == ControlKind::Frame && !c.name.empty())

@@ -33,6 +33,8 @@ public:
     // The control whose caption asks the window's question, or null.
     QWidget* question() const;
     void sync(Ctl c);
+    // Every control as the window model holds it; a new surface shows no control until then.
+    void syncAll();
 
     // The user's input, handed to the host at once. Input reaches only the innermost display.
     void click(Ctl c);
