@@ -5,7 +5,8 @@ set -eu
 
 packages="cmake g++ make pkg-config git googletest libgtest-dev libgmock-dev libbenchmark-dev
 qt6-base-dev libgl-dev fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
-xvfb xdotool x11-utils xauth libx11-dev python3
+xvfb xdotool x11-utils xauth libx11-dev libxcb1-dev python3
+openbox xfwm4 xfconf x11-xserver-utils python3-xlib
 desktop-file-utils appstream dpkg-dev file
 dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0"
 
