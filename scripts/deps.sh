@@ -6,7 +6,7 @@ set -eu
 packages="cmake g++ make pkg-config git googletest libgtest-dev libgmock-dev libbenchmark-dev
 qt6-base-dev libgl-dev fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
 xvfb xdotool x11-utils xauth libx11-dev libxcb1-dev python3
-openbox xfwm4 xfconf x11-xserver-utils python3-xlib
+openbox xfwm4 xfconf x11-xserver-utils python3-xlib weston xwayland qt6-wayland
 desktop-file-utils appstream dpkg-dev file
 dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0"
 

@@ -82,6 +82,13 @@ public:
 
 }  // namespace
 
+void preferOverWayland()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
 bool running() { return connection() != nullptr; }
 
 void prepare()

@@ -7,6 +7,11 @@ class QWidget;
 
 namespace nw::ui::qt::x11 {
 
+// Before the application starts: in a Wayland session that also offers X11 (XWayland), the
+// program runs on X11, where it places its windows and tells the window manager its title bars;
+// Wayland lets no client do either. A platform the user chose is kept.
+void preferOverWayland();
+
 // True when the application runs on X11 (Qt's xcb platform).
 bool running();
 
