@@ -65,13 +65,17 @@ class Lines:
             if line.startswith(prefix):
                 return line
 
-    def maps(self, quiet=QUIET):
-        """The titles of the windows mapped until none has been for `quiet` seconds."""
+    def maps(self, until=None, quiet=QUIET):
+        """The titles of the windows mapped until none has been for `quiet` seconds, once the
+        window `until` (if given) has appeared or TIMEOUT has passed."""
         titles = []
+        deadline = time.monotonic() + TIMEOUT
         while True:
             line = self.next(quiet)
             if line is None:
-                return titles
+                if until is None or until in titles or time.monotonic() > deadline:
+                    return titles
+                continue
             if line.startswith("map "):
                 titles.append(map_title(line))
 
@@ -334,7 +338,7 @@ def burst(d, wm):
             d.start()
             d.walk(TO_CATEGORY)
             d.key(*BURST, delay=delay)
-            road = d.events.maps()
+            road = d.events.maps(until=BURST_ROAD[-1])
             shown = d.run(["xdotool", "search", "--onlyvisible", "--name", "^frm"]).split()
             names = sorted(d.run(["xdotool", "getwindowname", w]).strip() for w in shown)
             focus = d.run(["xdotool", "getwindowfocus", "getwindowname"]).strip()
@@ -356,7 +360,7 @@ def held_key(d, wm):
     d.run(["xdotool", "keydown", "alt+n"])
     time.sleep(1.5)
     d.run(["xdotool", "keyup", "alt+n"])
-    road = d.events.maps()
+    road = d.events.maps(until="frmConserve")
     if road != ["frmConserve"]:
         raise Failure(f"the held key brought up {road}")
 
@@ -388,7 +392,7 @@ def double_click(d, wm, namewise_script):
     # frmBotName itself takes clicks once it has been up for the interval.
     time.sleep(QUIET)
     d.run(["xdotool", "click", "--repeat", "2", "--delay", "60", "1"])
-    road = d.events.maps()
+    road = d.events.maps(until="frmBotName1")
     if road != ["frmBotName1"]:
         raise Failure(f"the double click brought up {road}")
     # The same place now holds a button of frmBotName1 that a later click does answer.
@@ -411,8 +415,9 @@ def in_reach(d, title, width, height):
 
 def resize(d, wm):
     """After the screen shrinks, every window shown lies on it: the one up at the time, a window
-    shown again, one larger than the screen (by its title bar and top-left corner); and on the
-    full screen every window of a road, sizable ones included."""
+    shown again, one larger than the screen (by its title bar and top-left corner), and windows
+    shown for the first time, a sizable one among them (its frame is not that of a fixed
+    window), each moved onto the screen from its stored place."""
     d.start()
     d.walk(TO_CATEGORY + [(("alt+n",), "frmPubDate")])
     d.resize(640, 480)
@@ -421,12 +426,10 @@ def resize(d, wm):
     in_reach(d, "frmCategory", 640, 480)
     d.walk([(("alt+d",), "frmCatHelp")])  # 524 x 551: taller than the screen
     in_reach(d, "frmCatHelp", 640, 480)
-    d.resize(*SCREEN)
-    d.start()
-    d.walk(TO_CATEGORY)
-    for step in TO_BOT_NAME[1:]:
+    d.key("alt+c")  # frmCategory again
+    for step in TO_BOT_NAME[1:5]:  # on to frmBotCorrect, sizable
         d.walk([step])
-        in_reach(d, step[1], *SCREEN)
+        in_reach(d, step[1], 640, 480)
 
 
 def destroy(d, wm):
