@@ -48,6 +48,7 @@ def start_wm(name, env, timeout=20.0):
 def stop_group(process):
     """Ends a process started with start_new_session=True and everything it started."""
     import signal
+    import time
     try:
         os.killpg(process.pid, signal.SIGTERM)
     except ProcessLookupError:
@@ -55,5 +56,14 @@ def stop_group(process):
     try:
         process.wait(timeout=5)
     except subprocess.TimeoutExpired:
-        os.killpg(process.pid, signal.SIGKILL)
-        process.wait()
+        pass
+    # Every member of the group, not only its leader, is gone before this returns.
+    deadline = time.monotonic() + 5
+    while True:
+        process.poll()  # the leader, once it has ended, leaves the group
+        try:
+            os.killpg(process.pid, signal.SIGKILL if time.monotonic() > deadline else 0)
+        except ProcessLookupError:
+            break
+        time.sleep(0.05)
+    process.wait()

@@ -79,6 +79,11 @@ bool InputRouter::eventFilter(QObject* target, QEvent* e)
         if (e == sending_ || !surfaceOf(target))
             return false;
         const auto* k = static_cast<const QKeyEvent*>(e);
+        const bool repeat = k->isAutoRepeat() ||
+                            (k->type() == QEvent::KeyPress && k->nativeScanCode() != 0 &&
+                             last_.type == QEvent::KeyRelease &&
+                             last_.scanCode == k->nativeScanCode() && last_.time == k->timestamp());
+        last_ = {k->type(), k->nativeScanCode(), k->timestamp()};
         const Key key{k->type(),
                       k->key(),
                       k->modifiers(),
@@ -86,14 +91,14 @@ bool InputRouter::eventFilter(QObject* target, QEvent* e)
                       k->nativeVirtualKey(),
                       k->nativeModifiers(),
                       k->text(),
-                      k->isAutoRepeat(),
+                      repeat,
                       static_cast<ushort>(k->count())};
         Surface* to = ready();
         if (!to || !waiting_.empty()) {
             waiting_.push_back(key);
             return true;
         }
-        if (!isAccessKey(*k) && surfaceOf(target) == to)
+        if (!isAccessKey(*k) && surfaceOf(target) == to && repeat == k->isAutoRepeat())
             return false;  // on its way already
         deliver(*to, key);
         return true;

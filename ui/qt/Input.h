@@ -55,6 +55,14 @@ private:
     std::deque<Key> waiting_;
     // The key being handed on, which passes this filter on its way.
     const QEvent* sending_ = nullptr;
+    // The last key that came from the window system: the server repeats a held key as a
+    // release and a press at the same moment, and the toolkit marks the press as a repeat only
+    // if it has already read it when it reads the release, which a busy program may not have.
+    struct Last {
+        QEvent::Type type = QEvent::None;
+        quint32 scanCode = 0;
+        quint64 time = 0;
+    } last_;
 };
 
 }  // namespace nw::ui::qt
