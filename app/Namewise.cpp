@@ -5,6 +5,7 @@
 #include "screens/Windows.h"
 #include "ui/ScreenHost.h"
 #include "ui/qt/QtBackend.h"
+#include "ui/qt/X11Window.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int runNamewise(char* argv0)
     // The program takes no arguments, so none is handed on to Qt either.
     static int qtArgc = 1;
     static char* qtArgv[] = {argv0, nullptr};
+    ui::qt::x11::preferOverWayland();
     QApplication app(qtArgc, qtArgv);
     // The window class and application id by which the desktop matches the windows to the
     // program's menu entry.

@@ -18,6 +18,7 @@ make
 pkg-config
 qt6-base-dev
 libgl-dev
+libxcb1-dev
 $(sed -e '/^#/d' -e '/^$/d' packaging/depends.txt)
 "
 
@@ -48,6 +49,13 @@ strace
 orca
 graphviz
 fonts-dejavu-core
+openbox
+xfwm4
+xfconf
+x11-xserver-utils
+python3-xlib
+weston
+xwayland
 "
 
 # Making a bare Debian root and comparing a picture of the program's window there.

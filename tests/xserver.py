@@ -28,3 +28,51 @@ def sanitizer_env():
     """The sanitizers' settings of the test's own environment (ASAN_OPTIONS, LSAN_OPTIONS and the
     like), for the programs a test starts with an environment of its own."""
     return {k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")}
+
+
+def start_wm(name, env, timeout=20.0):
+    """Starts the window manager `name` ("openbox" or "xfwm4") on env["DISPLAY"] in a process
+    group of its own (end it with stop_group) and waits until it manages the screen."""
+    import time
+    if name == "xfwm4":
+        # Its settings come from a session bus; a private one ends with the group.
+        command = ["dbus-run-session", "--", "xfwm4", "--compositor=off"]
+    else:
+        command = [name]
+    wm = subprocess.Popen(command, env=dict(env, NO_AT_BRIDGE="1"), stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL, start_new_session=True)
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
+                             capture_output=True, text=True).stdout
+        if "window id" in out:
+            return wm
+        if wm.poll() is not None:
+            break
+        time.sleep(0.1)
+    stop_group(wm)
+    raise RuntimeError(f"{name} did not start")
+
+
+def stop_group(process):
+    """Ends a process started with start_new_session=True and everything it started."""
+    import signal
+    import time
+    try:
+        os.killpg(process.pid, signal.SIGTERM)
+    except ProcessLookupError:
+        pass
+    try:
+        process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        pass
+    # Every member of the group, not only its leader, is gone before this returns.
+    deadline = time.monotonic() + 5
+    while True:
+        process.poll()  # the leader, once it has ended, leaves the group
+        try:
+            os.killpg(process.pid, signal.SIGKILL if time.monotonic() > deadline else 0)
+        except ProcessLookupError:
+            break
+        time.sleep(0.05)
+    process.wait()

@@ -79,18 +79,26 @@ TEST(Placement, FixedWindowMovedOnlyAsFarAsTheScreenNeedsAndKeptThere)
     nw::test::QtHost h;
     const QRect usable = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_LT(usable.right(), 570 + 362);
-    QRect first, moved, second;
+    QRect first, firstOuter, moved, second;
     const auto leave = [&] {
         QTest::mouseClick(h.control(nw::win::frmGrexParents, "cmdBack"), Qt::LeftButton);
     };
-    h.show(nw::win::frmGrexParents,
-           {[&] { first = h.widget(nw::win::frmGrexParents)->geometry(); }, leave});
+    h.show(nw::win::frmGrexParents, {[&] {
+                                         QWidget* w = h.widget(nw::win::frmGrexParents);
+                                         // Moved again once its frame is known.
+                                         EXPECT_TRUE(QTest::qWaitFor([&] {
+                                             return w->frameGeometry().right() <= usable.right();
+                                         }));
+                                         first = w->geometry();
+                                         firstOuter = w->frameGeometry();
+                                     },
+                                     leave});
     // As the user would move it by its title bar.
     h.widget(nw::win::frmGrexParents)->move(20, 30);
     moved = h.widget(nw::win::frmGrexParents)->geometry();
     h.show(nw::win::frmGrexParents,
            {[&] { second = h.widget(nw::win::frmGrexParents)->geometry(); }, leave});
-    EXPECT_EQ(first.right(), usable.right());
+    EXPECT_EQ(firstOuter.right(), usable.right());
     EXPECT_EQ(first.top(), 313);
     EXPECT_EQ(second, moved);
 }

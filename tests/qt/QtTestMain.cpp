@@ -1,6 +1,7 @@
 // The offscreen tests share one QApplication on Qt's offscreen platform.
 
 #include <QApplication>
+#include <QStyleHints>
 
 #include <gtest/gtest.h>
 
@@ -15,5 +16,8 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
+    // The tests click as soon as a window is up, where a person's click would be taken for the
+    // second half of a double click and ignored; the tests of that rule set the interval back.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     return RUN_ALL_TESTS();
 }

@@ -7,7 +7,6 @@
 #include <QGlyphRun>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QShortcutEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -134,28 +133,12 @@ Button::Button(Surface& surface, Ctl ctl, QWidget* parent)
 void Button::sync()
 {
     // The caption keeps its "&" so that the access key is known to assistive technology; the
-    // shortcut it registers is taken over in event().
+    // key itself is taken before the toolkit's shortcuts (Input.h) and clicks at once.
     const QString text = qs(state().text);
     if (this->text() != text)
         setText(text);
     syncCommon(*this);
     update();
-}
-
-bool Button::event(QEvent* e)
-{
-    if (e->type() == QEvent::Shortcut) {
-        // Stock Qt animates a press and clicks some 100 ms later; a user who types ahead must
-        // find the click done at once.
-        const auto* se = static_cast<QShortcutEvent*>(e);
-        if (!isEnabled())
-            return true;
-        setFocus(Qt::ShortcutFocusReason);
-        if (!se->isAmbiguous())
-            click();
-        return true;
-    }
-    return QPushButton::event(e);
 }
 
 void Button::keyPressEvent(QKeyEvent* e)

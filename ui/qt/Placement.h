@@ -21,6 +21,11 @@ inline QRect pxRect(int left, int top, int width, int height)
     return QRect(px(left), px(top), px(left + width) - px(left), px(top + height) - px(top));
 }
 
+// The window's outer rectangle (frame included) moved the least distance that puts it on the
+// usable part of the screen; one larger than that keeps its top-left corner, and so its title
+// bar, on it.
+QRect keptInReach(QRect outer, const QRect& usable);
+
 // The top-left corner of the client area at a window's first showing: centred on the usable
 // part of the screen, or at the stored client position (from the screen's corner) moved just
 // enough to lie on the usable part; nothing for the system's default place. `frame` is the

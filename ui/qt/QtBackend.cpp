@@ -3,8 +3,10 @@
 #include "ui/ScreenHost.h"
 #include "ui/qt/Accessibility.h"
 #include "ui/qt/Fonts.h"
+#include "ui/qt/Input.h"
 #include "ui/qt/Placement.h"
 #include "ui/qt/Surface.h"
+#include "ui/qt/X11Window.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -12,9 +14,13 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
+#include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 // GCC tells an AddressSanitizer build by __SANITIZE_ADDRESS__, Clang by __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
@@ -30,7 +36,28 @@
 
 namespace nw::ui {
 
-QtBackend::QtBackend() : fonts_(std::make_unique<qt::FontBook>())
+namespace {
+
+// Waiting longer than this for the window manager to focus the next window, the windows the
+// program has hidden are unmapped anyway.
+constexpr int kLeaveAnywayMs = 1000;
+
+[[noreturn]] void destroyedFromOutside(QWidget& window)
+{
+    // The flow cannot go on without the window it waits on; a live process with no window would
+    // be worse than none.
+    std::fprintf(stderr, "namewise: the window %s was destroyed by another program\n",
+                 window.objectName().toUtf8().constData());
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+}  // namespace
+
+QtBackend::QtBackend()
+    : fonts_(std::make_unique<qt::FontBook>()),
+      input_(std::make_unique<qt::InputRouter>([this] { return activeSurface(); })),
+      leaveAnyway_(std::make_unique<QTimer>())
 {
     static const bool prepared = [] {
         // The windows are left only through their own buttons, never by closing the last one.
@@ -41,9 +68,40 @@ QtBackend::QtBackend() : fonts_(std::make_unique<qt::FontBook>())
             QApplication::setPalette(style->standardPalette());
         }
         qt::installAccessibility();
+        qt::x11::prepare();
+        qt::x11::watchDestruction(destroyedFromOutside);
         return true;
     }();
     (void)prepared;
+    qApp->installEventFilter(input_.get());
+    leaveAnyway_->setSingleShot(true);
+    leaveAnyway_->setInterval(kLeaveAnywayMs);
+    QObject::connect(leaveAnyway_.get(), &QTimer::timeout, input_.get(), [this] { leave(); });
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, input_.get(),
+                     [this](QWindow* focus) {
+                         const qt::Surface* s = activeSurface();
+                         // Not while the innermost window has itself been hidden: it may be
+                         // the one with the focus, which would fall to the desktop.
+                         if (s && s->window().visible() && focus && s->windowHandle() == focus)
+                             leave();
+                     });
+    // A screen that changes size, or one that goes while another comes (the toolkit moves the
+    // windows to the new one once the change has been handled), leaves every window in reach.
+    const auto later = [this] {
+        QTimer::singleShot(0, input_.get(), [this] { keepShownInReach(); });
+    };
+    const auto watch = [this, later](QScreen* screen) {
+        QObject::connect(screen, &QScreen::availableGeometryChanged, input_.get(), later);
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        watch(screen);
+    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, input_.get(),
+                     [watch, later](QScreen* screen) {
+                         watch(screen);
+                         later();
+                     });
+    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, input_.get(), later);
+    QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, input_.get(), later);
 }
 
 QtBackend::~QtBackend() = default;
@@ -63,6 +121,12 @@ qt::Surface& QtBackend::surface(Window& w)
     return *slot;
 }
 
+qt::Surface* QtBackend::activeSurface() const
+{
+    Window* active = host_ ? host_->active() : nullptr;
+    return active ? static_cast<qt::Surface*>(widget(*active)) : nullptr;
+}
+
 QWidget* QtBackend::widget(const Window& w) const
 {
     const auto at = static_cast<std::size_t>(w.id());
@@ -73,14 +137,21 @@ void QtBackend::present(Window& w, bool first)
 {
     const bool created = widget(w) == nullptr;
     qt::Surface& s = surface(w);
+    // A window hidden a moment ago may still be on the screen, behind the one shown since.
+    const bool stillUp = std::erase(leaving_, &s) > 0;
+    const bool sizable = w.def().borderStyle != 1;
     if (first) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QMargins frame(frameLeft_, frameTop_, frameRight_, frameBottom_);
             if (const auto at = qt::firstPosition(w.def(), screen->geometry(),
-                                                  screen->availableGeometry(), frame))
+                                                  screen->availableGeometry(), frames_[sizable]))
                 s.setGeometry(QRect(*at, s.size()));
         }
+    } else {
+        // The screen may have changed since the window was last shown.
+        s.keepInReach();
     }
+    qt::x11::setCaptionOnly(s, sizable);
+    s.presented();
     // Mapped anew, it comes in front of the program's other windows.
     s.show();
     // The controls take their captions and states once the window is mapped, still before it
@@ -88,6 +159,8 @@ void QtBackend::present(Window& w, bool first)
     // bus round trips need not hold up the map.
     if (created)
         s.syncAll();
+    if (stillUp)
+        s.raise();
 }
 
 void QtBackend::activate(Window& w)
@@ -95,6 +168,8 @@ void QtBackend::activate(Window& w)
     qt::Surface& s = surface(w);
     s.activateWindow();
     s.placeFocus();
+    if (QGuiApplication::focusWindow() == s.windowHandle())
+        leave();
 }
 
 void QtBackend::conceal(Window& w)
@@ -102,18 +177,43 @@ void QtBackend::conceal(Window& w)
     qt::Surface& s = surface(w);
     const QRect outer = s.frameGeometry();
     const QRect inner = s.geometry();
-    if (outer != inner) {
-        frameLeft_ = inner.left() - outer.left();
-        frameTop_ = inner.top() - outer.top();
-        frameRight_ = outer.right() - inner.right();
-        frameBottom_ = outer.bottom() - inner.bottom();
+    if (outer != inner)
+        frames_[w.def().borderStyle != 1] =
+            QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    if (!qt::x11::running()) {
+        s.hide();
+        return;
     }
-    s.hide();
+    // On X11 the focus would fall back to the desktop between this window and the next, and
+    // keys typed then would be lost; the window stays mapped, taking no input of its own, until
+    // the next one has the focus.
+    if (std::find(leaving_.begin(), leaving_.end(), &s) == leaving_.end())
+        leaving_.push_back(&s);
+    leaveAnyway_->start();
+}
+
+void QtBackend::leave()
+{
+    leaveAnyway_->stop();
+    for (qt::Surface* s : std::exchange(leaving_, {}))
+        if (!s->window().visible())
+            s->hide();
+}
+
+void QtBackend::keepShownInReach()
+{
+    for (auto& s : surfaces_)
+        if (s && s->isVisible())
+            s->keepInReach();
 }
 
 void QtBackend::pump(Window& w)
 {
     qt::Surface& s = surface(w);
+    input_->flush();
+    if (!w.visible())
+        return;
     QEventLoop loop;
     s.loop = &loop;
     loop.exec();

@@ -8,15 +8,19 @@
 
 #include "ui/Backend.h"
 
+#include <QMargins>
+
 #include <memory>
 #include <vector>
 
+class QTimer;
 class QWidget;
 
 namespace nw::ui {
 
 namespace qt {
 class FontBook;
+class InputRouter;
 class Surface;
 }  // namespace qt
 
@@ -42,12 +46,21 @@ public:
 
 private:
     qt::Surface& surface(Window& w);
+    qt::Surface* activeSurface() const;
+    void leave();
+    void keepShownInReach();
 
     ScreenHost* host_ = nullptr;
     std::unique_ptr<qt::FontBook> fonts_;
     std::vector<std::unique_ptr<qt::Surface>> surfaces_;
-    // The window manager's frame around a client area, once a shown window has told it.
-    int frameLeft_ = 0, frameTop_ = 0, frameRight_ = 0, frameBottom_ = 0;
+    std::unique_ptr<qt::InputRouter> input_;
+    // Windows hidden by the program but still mapped until the window manager has given the
+    // focus to the next one (X11), so that no key falls between two windows.
+    std::vector<qt::Surface*> leaving_;
+    std::unique_ptr<QTimer> leaveAnyway_;
+    // The window manager's frame around a client area, fixed (0) and sizable (1), once a shown
+    // window of that kind has told it.
+    QMargins frames_[2];
 };
 
 }  // namespace nw::ui

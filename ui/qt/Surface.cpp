@@ -3,13 +3,19 @@
 #include "ui/Announcement.h"
 #include "ui/ScreenHost.h"
 #include "ui/qt/Controls.h"
+#include "ui/qt/Input.h"
 #include "ui/qt/Painting.h"
 #include "ui/qt/Placement.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
+#include <QStyleHints>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -35,7 +41,8 @@ Surface::Surface(ScreenHost& host, Window& window, FontBook& fonts)
     setObjectName(QString::fromUtf8(def.name.data(), static_cast<qsizetype>(def.name.size())));
     setWindowTitle(
         QString::fromUtf8(def.caption.data(), static_cast<qsizetype>(def.caption.size())));
-    setWindowModality(Qt::ApplicationModal);
+    // Not modal to the toolkit: the screen host's active window takes all input (see Input.h),
+    // and keys that reach a window blocked by a toolkit modal would be lost.
     setAttribute(Qt::WA_OpaquePaintEvent);
     const QSize client(px(def.clientWidth), px(def.clientHeight));
     if (def.borderStyle == 1)
@@ -280,8 +287,76 @@ void Surface::moveSelection(Ctl from, bool forward)
     userSetValue(Ctl{static_cast<int>(next)}, kSelected);
 }
 
+void Surface::accessKey(int key)
+{
+    const auto controls = window_.def().controls;
+    std::vector<std::size_t> matches;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].kind != ControlKind::Button || !widgets_[i] || !widgets_[i]->isEnabled() ||
+            !widgets_[i]->isVisibleTo(this))
+            continue;
+        const AccessCaption caption = accessCaption(window_.state(Ctl{static_cast<int>(i)}).text);
+        if (caption.letter == kNoLetter)
+            continue;
+        const char letter = caption.text[caption.letter];
+        const char upper =
+            letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+        if (upper == key)
+            matches.push_back(i);
+    }
+    if (matches.empty())
+        return;
+    std::size_t at = matches.front();
+    if (matches.size() > 1) {
+        const auto current =
+            std::find(matches.begin(), matches.end(), static_cast<std::size_t>(window_.focus));
+        at = current == matches.end() || current + 1 == matches.end() ? matches.front()
+                                                                      : *(current + 1);
+    }
+    // Also while the toolkit does not count the window active yet, when no focus event tells.
+    window_.focus = static_cast<int>(at);
+    widgets_[at]->setFocus(Qt::ShortcutFocusReason);
+    if (matches.size() == 1)
+        static_cast<QAbstractButton*>(widgets_[at])->click();
+}
+
+QWidget* Surface::keyTarget()
+{
+    QWidget* f = focusWidget();
+    return f ? f : this;
+}
+
+void Surface::keepInReach()
+{
+    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!where)
+        return;
+    const QRect outer = frameGeometry();
+    const QRect reach = keptInReach(outer, where->availableGeometry());
+    if (reach.topLeft() != outer.topLeft())
+        setGeometry(geometry().translated(reach.topLeft() - outer.topLeft()));
+}
+
+void Surface::presented()
+{
+    appeared_.start();
+    awaitingPaint_ = true;
+}
+
+bool Surface::settling() const
+{
+    return appeared_.isValid() &&
+           appeared_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+}
+
 void Surface::paintEvent(QPaintEvent*)
 {
+    if (awaitingPaint_) {
+        awaitingPaint_ = false;
+        appeared_.start();
+        // Only now does the window manager's frame have its real size.
+        QTimer::singleShot(0, this, [this] { keepInReach(); });
+    }
     QPainter p(this);
     p.fillRect(rect(), toColor(window_.def().backColor));
 }
@@ -290,6 +365,22 @@ void Surface::closeEvent(QCloseEvent* e)
 {
     // Every window is left through its own buttons; the flow knows no other way out.
     e->ignore();
+}
+
+void Surface::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || !isMinimized())
+        return;
+    // A window manager that minimises a window anyway would leave the program with nothing to
+    // answer on the screen: the window comes back.
+    QTimer::singleShot(0, this, [this] {
+        if (window_.visible() && isMinimized()) {
+            showNormal();
+            if (host_.active() == &window_)
+                activateWindow();
+        }
+    });
 }
 
 bool Surface::focusNextPrevChild(bool next) { return moveFocus(next); }

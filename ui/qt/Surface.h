@@ -5,6 +5,7 @@
 
 #include "ui/Window.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <optional>
@@ -49,6 +50,19 @@ public:
     bool moveFocus(bool forward);
     // The arrow keys in an option group move the selection, wrapping round.
     void moveSelection(Ctl from, bool forward);
+    // Alt with `key` (a letter or digit): clicks the enabled button with that access key; of
+    // several, moves the focus to the next one instead.
+    void accessKey(int key);
+    // Where the window's keys go: the control with the focus, or the window itself.
+    QWidget* keyTarget();
+
+    // Moves the window, frame included, the least distance onto the screen's usable area.
+    void keepInReach();
+
+    // Told at each showing; the window appears with its first painting after it.
+    void presented();
+    // Within the desktop's double-click interval after the window appeared at this showing.
+    bool settling() const;
 
     // The nested event loop of the window's modal display while it waits for input.
     QEventLoop* loop = nullptr;
@@ -56,6 +70,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -72,6 +87,8 @@ private:
     std::vector<ControlView*> views_;  // by control index
     std::vector<std::size_t> order_;   // control indexes in focus order
     std::optional<Ctl> question_;
+    QElapsedTimer appeared_;
+    bool awaitingPaint_ = false;
 };
 
 }  // namespace nw::ui::qt
