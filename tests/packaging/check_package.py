@@ -239,6 +239,12 @@ def packaged_program(deb, root):
     return os.path.join(root, "usr/bin/namewise")
 
 
+def optimised_build(build):
+    with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as f:
+        found = re.search(r"^CMAKE_BUILD_TYPE:\w+=(.*)$", f.read(), re.M)
+    return found is not None and found.group(1) not in ("", "Debug")
+
+
 def check_deb_lintian(build, app_id, version, program):
     with tempfile.TemporaryDirectory() as tmp:
         deb = build_deb(build, os.path.join(tmp, "deb"))
@@ -246,6 +252,9 @@ def check_deb_lintian(build, app_id, version, program):
         p = run("lintian", "--no-cfg", "--display-info", "--pedantic", "--display-experimental",
                 "--tag-display-limit", "0", deb, check=False)
         tags = [line for line in p.stdout.splitlines() if re.match(r"[EWIPXO]: ", line)]
+        if not optimised_build(build):
+            # Checked libc calls need the optimiser; a debug build is tested, never shipped.
+            tags = [t for t in tags if "hardening-no-fortify-functions" not in t]
         if tags or p.returncode not in (0, 1):
             raise Failure(f"lintian (exit {p.returncode}):\n{p.stdout}{p.stderr}")
         print(f"lintian: nothing to say about {os.path.basename(deb)}")
