@@ -5,6 +5,8 @@
 #include "ui/qt/Surface.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QTimer>
 
 namespace nw::ui::qt {
 
@@ -62,10 +64,31 @@ public:
     }
 };
 
+// The bridge to assistive technology wakes only once the opening window has mapped, and on a
+// busy machine it can come up after that window was activated: a running screen reader would
+// then say nothing until the next key. Once it is up, the control with the focus is announced
+// again, and with it the window around it.
+class LateBridge final : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (!active)
+            return;
+        QTimer::singleShot(0, qApp, [] {
+            if (QWidget* focus = QApplication::focusWidget()) {
+                QAccessibleEvent event(focus, QAccessible::Focus);
+                QAccessible::updateAccessibility(&event);
+            }
+        });
+    }
+};
+
 }  // namespace
 
 void installAccessibility()
 {
+    static LateBridge lateBridge;
+    QAccessible::installActivationObserver(&lateBridge);
     QAccessible::installFactory([](const QString& key, QObject* object) -> QAccessibleInterface* {
         if (key == QLatin1String("QWidget"))
             if (auto* surface = dynamic_cast<Surface*>(object))

@@ -152,13 +152,13 @@ void QtBackend::present(Window& w, bool first)
     }
     qt::x11::setCaptionOnly(s, sizable);
     s.presented();
-    // The controls take their captions and states before the window maps. The first of them
-    // wakes the assistive technology bridge: awake only after the map, it can miss the window's
-    // activation on a busy machine, and a running screen reader would then say nothing of it.
-    if (created)
-        s.syncAll();
     // Mapped anew, it comes in front of the program's other windows.
     s.show();
+    // The controls take their captions and states once the window is mapped, still before it
+    // is first drawn: the first of them wakes the assistive technology bridge, whose session
+    // bus round trips need not hold up the map.
+    if (created)
+        s.syncAll();
     if (stillUp)
         s.raise();
 }
