@@ -76,3 +76,48 @@ def stop_group(process):
             break
         time.sleep(0.05)
     process.wait()
+
+
+class Lines:
+    """The lines a process prints (the X watcher's events), read on a thread so that waiting can
+    time out. A wait that the stream's end cuts short, or that times out in expect, raises
+    `error`."""
+
+    def __init__(self, stream, error=RuntimeError, timeout=15.0):
+        import queue
+        import threading
+        self.q = queue.Queue()
+        self.seen = []
+        self.error = error
+        self.timeout = timeout
+        threading.Thread(target=self._read, args=(stream,), daemon=True).start()
+
+    def _read(self, stream):
+        for line in stream:
+            self.q.put(line.rstrip("\n"))
+        self.q.put(None)
+
+    def next(self, timeout):
+        """The next line, or None if none comes within `timeout` seconds."""
+        import queue
+        try:
+            line = self.q.get(timeout=timeout)
+        except queue.Empty:
+            return None
+        if line is None:
+            raise self.error(f"the watcher ended; seen: {self.seen[-6:]}")
+        self.seen.append(line)
+        return line
+
+    def expect(self, prefix, timeout=None):
+        """The first line that starts with `prefix`."""
+        import time
+        timeout = self.timeout if timeout is None else timeout
+        deadline = time.monotonic() + timeout
+        while True:
+            left = deadline - time.monotonic()
+            line = self.next(left) if left > 0 else None
+            if line is None:
+                raise self.error(f"no '{prefix}' within {timeout}s; seen: {self.seen[-6:]}")
+            if line.startswith(prefix):
+                return line

@@ -10,16 +10,14 @@ usage: desktop_test.py WM NAMEWISE NAMEWISE_SCRIPT XWATCH CASE
 
 import json
 import os
-import queue
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
 sys.dont_write_bytecode = True  # nothing left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from xserver import sanitizer_env, start_wm, start_xvfb, stop_group  # noqa: E402
+from xserver import Lines, sanitizer_env, start_wm, start_xvfb, stop_group  # noqa: E402
 
 TIMEOUT = 15.0
 # Long enough for any window the program would still show to have appeared.
@@ -32,38 +30,11 @@ class Failure(Exception):
     pass
 
 
-class Lines:
-    """The lines a process prints, read on a thread so that waiting can time out."""
+class Events(Lines):
+    """The watcher's events, and the windows they show mapped."""
 
     def __init__(self, stream):
-        self.q = queue.Queue()
-        self.seen = []
-        threading.Thread(target=self._read, args=(stream,), daemon=True).start()
-
-    def _read(self, stream):
-        for line in stream:
-            self.q.put(line.rstrip("\n"))
-        self.q.put(None)
-
-    def next(self, timeout):
-        try:
-            line = self.q.get(timeout=timeout)
-        except queue.Empty:
-            return None
-        if line is None:
-            raise Failure(f"the watcher ended; seen: {self.seen[-6:]}")
-        self.seen.append(line)
-        return line
-
-    def expect(self, prefix, timeout=TIMEOUT):
-        deadline = time.monotonic() + timeout
-        while True:
-            left = deadline - time.monotonic()
-            line = self.next(left) if left > 0 else None
-            if line is None:
-                raise Failure(f"no '{prefix}' within {timeout}s; seen: {self.seen[-6:]}")
-            if line.startswith(prefix):
-                return line
+        super().__init__(stream, Failure, TIMEOUT)
 
     def maps(self, until=None, quiet=QUIET):
         """The titles of the windows mapped until none has been for `quiet` seconds, once the
@@ -107,7 +78,7 @@ class Desktop:
             # screen layout.
             self.watcher = subprocess.Popen([xwatch], env=self.env, stdout=subprocess.PIPE,
                                             text=True)
-            self.events = Lines(self.watcher.stdout)
+            self.events = Events(self.watcher.stdout)
             self.events.expect("ready")
             self.resize(*SCREEN)
             self.wm = start_wm(wm, self.env)

@@ -6,48 +6,18 @@ usage: road_test.py NAMEWISE XWATCH
 """
 
 import os
-import queue
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
 sys.dont_write_bytecode = True  # nothing left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from xserver import sanitizer_env, start_xvfb  # noqa: E402
+from xserver import Lines, sanitizer_env, start_xvfb  # noqa: E402
 
 TIMEOUT = 15.0
 
 
-class Lines:
-    """The lines a process prints, read on a thread so that waiting can time out."""
-
-    def __init__(self, stream):
-        self.q = queue.Queue()
-        self.seen = []
-        threading.Thread(target=self._read, args=(stream,), daemon=True).start()
-
-    def _read(self, stream):
-        for line in stream:
-            self.q.put(line.rstrip("\n"))
-        self.q.put(None)
-
-    def expect(self, prefix):
-        deadline = time.monotonic() + TIMEOUT
-        while True:
-            left = deadline - time.monotonic()
-            if left <= 0:
-                raise AssertionError(f"no '{prefix}' within {TIMEOUT}s; seen: {self.seen[-6:]}")
-            try:
-                line = self.q.get(timeout=left)
-            except queue.Empty:
-                continue
-            if line is None:
-                raise AssertionError(f"stream ended waiting for '{prefix}'; seen: {self.seen[-6:]}")
-            self.seen.append(line)
-            if line.startswith(prefix):
-                return line
 
 
 def main():
@@ -58,7 +28,7 @@ def main():
                "XDG_RUNTIME_DIR": tmp, "XDG_CONFIG_HOME": tmp, "XDG_CACHE_HOME": tmp,
                "LANG": "C.UTF-8", **sanitizer_env()}
         watcher = subprocess.Popen([xwatch], env=env, stdout=subprocess.PIPE, text=True)
-        events = Lines(watcher.stdout)
+        events = Lines(watcher.stdout, AssertionError, TIMEOUT)
         app = None
         try:
             events.expect("ready")
