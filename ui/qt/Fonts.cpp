@@ -1,5 +1,7 @@
 #include "ui/qt/Fonts.h"
 
+#include "ui/Utf8.h"
+
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPointF>
@@ -68,19 +70,6 @@ bool same(const FontDef& a, const FontDef& b)
     return a.face == b.face && a.size == b.size && a.weight == b.weight;
 }
 
-// The next code point of UTF-8 text; malformed bytes stand for themselves.
-char32_t nextCodePoint(std::string_view s, std::size_t& i)
-{
-    const auto c = static_cast<unsigned char>(s[i++]);
-    if (c < 0x80)
-        return c;
-    const int n = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 0;
-    char32_t cp = n == 1 ? c & 0x1F : n == 2 ? c & 0x0F : c & 0x07;
-    for (int k = 0; k < n && i < s.size(); ++k)
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    return n == 0 ? c : cp;
-}
-
 }  // namespace
 
 TextFont::TextFont(const QFont& font, double points) : font_(font), points_(points)
@@ -122,8 +111,11 @@ double TextFont::advanceOf(char32_t c) const
 double TextFont::advance(std::string_view text) const
 {
     double w = 0;
-    for (std::size_t i = 0; i < text.size();)
-        w += advanceOf(nextCodePoint(text, i));
+    for (std::size_t i = 0; i < text.size();) {
+        const Utf8Char c = decodeUtf8(text, i);
+        w += advanceOf(c.code);
+        i += c.length;
+    }
     return w;
 }
 
@@ -134,7 +126,9 @@ QGlyphRun TextFont::run(std::string_view text, const QPointF& origin) const
     QList<QPointF> positions;
     QPointF at = origin;
     for (std::size_t i = 0; i < text.size();) {
-        const char32_t one[] = {nextCodePoint(text, i)};
+        const Utf8Char c = decodeUtf8(text, i);
+        i += c.length;
+        const char32_t one[] = {c.code};
         for (quint32 g : draw.glyphIndexesForString(QString::fromUcs4(one, 1))) {
             glyphs.push_back(g);
             positions.push_back(at);

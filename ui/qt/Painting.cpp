@@ -1,6 +1,7 @@
 #include "ui/qt/Painting.h"
 
 #include "ui/CaptionLayout.h"
+#include "ui/Utf8.h"
 #include "ui/qt/Fonts.h"
 
 #include <QGlyphRun>
@@ -16,13 +17,6 @@ namespace {
 
 constexpr Rgb kGreyText = 0x808080;
 constexpr Rgb kShadowWhite = 0xFFFFFF;
-
-std::size_t utf8Length(std::string_view s, std::size_t at)
-{
-    const auto c = static_cast<unsigned char>(s[at]);
-    const std::size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 4;
-    return std::min(n, s.size() - at);
-}
 
 struct Line {
     std::string_view text;
@@ -103,7 +97,7 @@ QRect drawCaption(QPainter& p, const TextFont& font, const QRect& box, std::stri
             continue;
         const std::size_t k = letter - offset;
         const double x1 = line.origin.x() + font.advance(line.text.substr(0, k));
-        const double x2 = x1 + font.advance(line.text.substr(k, utf8Length(line.text, k)));
+        const double x2 = x1 + font.advance(line.text.substr(k, decodeUtf8(line.text, k).length));
         const double thickness = std::max(1.0, std::round(font.lineThickness()));
         // On the first whole pixel row the font's underline reaches, so that it keeps to the
         // letters rather than drifting down into a low button's focus rectangle.

@@ -2,6 +2,7 @@
 
 #include "flow/FlowState.h"
 #include "ui/ScreenHost.h"
+#include "ui/Utf8.h"
 
 #include <cstdio>
 #include <vector>
@@ -9,45 +10,6 @@
 namespace nw::ui {
 
 namespace {
-
-bool validUtf8(std::string_view s)
-{
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t n = 0;
-        std::uint32_t cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        if ((c & 0xE0) == 0xC0) {
-            n = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            n = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            n = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + n >= s.size())
-            return false;
-        for (std::size_t k = 1; k <= n; ++k) {
-            const auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        const std::uint32_t least[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < least[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += n + 1;
-    }
-    return true;
-}
 
 const char* kindName(ControlKind k)
 {
@@ -271,7 +233,7 @@ bool ScriptedBackend::execute(Window& w, const std::string& line)
     }
     if (line.find_first_not_of(" \t") == std::string::npos || line.front() == '#')
         return false;
-    if (!validUtf8(line)) {
+    if (!isUtf8(line)) {
         refuse("line is not UTF-8");
         return false;
     }
