@@ -13,16 +13,16 @@ void run(Program& p, std::span<const Step> steps, int first)
         }
         if (!s.article.empty())
             p.state.strArticle = s.article;
-        if (s.window >= 0)
-            p.host.show(s.window);
-        if (s.action)
-            s.action(p);
-        if (s.readsNav && s.back && p.state.intNav == 1)
-            at = s.back(p);
-        else if (s.readsNav && s.again && p.state.intNav == 2)
+        if (s.shows.window >= 0)
+            p.host.show(s.shows.window);
+        if (s.shows.action)
+            s.shows.action(p);
+        if (s.back && p.state.intNav == 1)
+            at = s.back(p, s.shows.window);
+        else if (s.again && p.state.intNav == 2)
             at = s.number;
         else
-            at = s.answer(p);
+            at = s.answer(p, s.shows.window);
     }
 }
 
