@@ -1,20 +1,27 @@
 #pragma once
 
 // The program context: the flow state and the screen host, handed by reference to the flow and
-// to every handler.
+// to every handler. It completes the context type that the screen host passes to handlers
+// without knowing what it holds.
 
 #include "flow/FlowState.h"
 #include "ui/ScreenHost.h"
 
 namespace nw {
 
-struct Program {
-    explicit Program(ui::ScreenHost& h) : host(h) { host.bind(*this); }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
+namespace ui {
+
+struct Context {
+    explicit Context(ScreenHost& h) : host(h) { host.bind(*this); }
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
 
     FlowState state;
-    ui::ScreenHost& host;
+    ScreenHost& host;
 };
+
+}  // namespace ui
+
+using Program = ui::Context;
 
 }  // namespace nw

@@ -2,7 +2,7 @@
 // Exits 0 at End or at the end of input, and 1 with one line on standard error when the input
 // cannot be read or the events cannot be written.
 
-#include "ui/scripted/ScriptedRun.h"
+#include "tools/ScriptedRun.h"
 
 #include <unistd.h>
 

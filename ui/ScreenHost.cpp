@@ -20,7 +20,7 @@ Window& ScreenHost::window(int id)
 void ScreenHost::run(Window& w, Handler h)
 {
     if (h)
-        h(*program_, w);
+        h(*context_, w);
     backend_.handlerDone();
 }
 

@@ -17,7 +17,7 @@ public:
     ScreenHost(Backend& backend, std::span<const WindowDef* const> registry);
 
     // Handlers receive this program context.
-    void bind(Program& program) { program_ = &program; }
+    void bind(Context& context) { context_ = &context; }
 
     std::span<const WindowDef* const> registry() const { return registry_; }
 
@@ -54,7 +54,7 @@ private:
     std::span<const WindowDef* const> registry_;
     std::vector<std::unique_ptr<Window>> windows_;
     std::vector<Window*> displays_;
-    Program* program_ = nullptr;
+    Context* context_ = nullptr;
 };
 
 }  // namespace nw::ui

@@ -8,13 +8,13 @@
 #include <span>
 #include <string_view>
 
-namespace nw {
-
-struct Program;
-
-namespace ui {
+namespace nw::ui {
 
 class Window;
+
+// What every handler receives: the context of the program that owns the windows, which that
+// program completes. The screen host only passes it on.
+struct Context;
 
 enum class ControlKind { Button, Label, Frame, Option, Check, Shape, TextBox };
 
@@ -74,7 +74,7 @@ consteval Ctl control(const ControlDef (&controls)[N], std::string_view name)
     throw "no control of that name in this window";
 }
 
-using Handler = void (*)(Program&, Window& self);
+using Handler = void (*)(Context&, Window& self);
 
 struct ClickDef {
     Ctl control;
@@ -103,5 +103,4 @@ struct WindowDef {
     std::span<const ClickDef> clicks = {};
 };
 
-}  // namespace ui
-}  // namespace nw
+}  // namespace nw::ui

@@ -328,7 +328,7 @@ TEST_F(BranchWindowsB, ProscribedHelpChangesNothing)
                {"tick chkPros2", "click cmdHelp", "click cmdCancel", "state", "click cmdBack"});
     EXPECT_EQ(out, events({"show frmProscribed", "activate frmProscribed", "show frmProsHelp",
                            "activate frmProsHelp", "hide frmProsHelp", "activate frmProscribed",
-                           nw::ui::stateLine(whileShown), "hide frmProscribed"}));
+                           nw::stateLine(whileShown), "hide frmProscribed"}));
     EXPECT_EQ(h.state().intNav, 1);
     EXPECT_TRUE(ticked(win::frmProscribed, "chkPros2"));
     EXPECT_EQ(h.window(win::frmProscribed).tag(), "");

@@ -7,6 +7,7 @@
 #include "HostChecks.h"
 #include "flow/Program.h"
 #include "screens/Windows.h"
+#include "tools/ScriptedRun.h"
 #include "ui/scripted/ScriptedBackend.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ public:
     Harness()
         : backend_([this] { return next(); }, out_), host_(backend_, allWindows()), program_(host_)
     {
-        backend_.attach(host_, program_.state);
+        backend_.attach(host_, reportOf(program_.state));
     }
 
     FlowState& state() { return program_.state; }

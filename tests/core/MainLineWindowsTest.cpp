@@ -308,7 +308,7 @@ TEST_F(Conservation, HelpReturnsToTheQuestionWithNothingAnswered)
     EXPECT_EQ(events,
               test::events({"show frmConserve", "activate frmConserve", "show frmConsHelp",
                             "activate frmConsHelp", "hide frmConsHelp", "activate frmConserve",
-                            ui::stateLine(FlowState{}), "hide frmConserve"}));
+                            stateLine(FlowState{}), "hide frmConserve"}));
     ui::Window& w = h.window(win::frmConserve);
     EXPECT_TRUE(w.selected(ctl(w, "optRej")));
     EXPECT_EQ(w.tag(), "earlier");

@@ -5,6 +5,7 @@
 #include "flow/Program.h"
 #include "flow/mdlMain.h"
 #include "screens/Windows.h"
+#include "tools/ScriptedRun.h"
 #include "ui/scripted/ScriptedBackend.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ public:
         : rng_(seed), reached_(reached), backend_([this] { return next(); }, out_),
           host_(backend_, allWindows()), program_(host_)
     {
-        backend_.attach(host_, program_.state);
+        backend_.attach(host_, reportOf(program_.state));
         backend_.afterEach = [this] { checkAlways(); };
     }
 

@@ -4,6 +4,7 @@
 #include "flow/Program.h"
 #include "flow/mdlMain.h"
 #include "screens/Windows.h"
+#include "tools/ScriptedRun.h"
 #include "ui/scripted/ScriptedBackend.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ std::vector<std::string> road(const Name& n)
     ui::ScreenHost h(backend, allWindows());
     host = &h;
     Program program(h);
-    backend.attach(h, program.state);
+    backend.attach(h, reportOf(program.state));
     try {
         flow::Main(program);
     } catch (const ui::ProgramEnded&) {

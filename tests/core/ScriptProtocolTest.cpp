@@ -1,6 +1,6 @@
 // The headless driver's protocol: refusals, queries and the end of input.
 
-#include "ui/scripted/ScriptedRun.h"
+#include "tools/ScriptedRun.h"
 
 #include <gtest/gtest.h>
 

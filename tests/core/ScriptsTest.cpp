@@ -1,7 +1,7 @@
 // Every tests/scripts/NAME.script runs through the real program; its transcript must equal
 // NAME.expected line for line.
 
-#include "ui/scripted/ScriptedRun.h"
+#include "tools/ScriptedRun.h"
 
 #include <gtest/gtest.h>
 

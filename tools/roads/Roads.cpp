@@ -3,6 +3,7 @@
 #include "flow/Program.h"
 #include "flow/mdlMain.h"
 #include "screens/Windows.h"
+#include "tools/ScriptedRun.h"
 #include "tools/roads/Describe.h"
 #include "tools/roads/Words.h"
 #include "ui/scripted/ScriptedBackend.h"
@@ -77,8 +78,7 @@ Play play(const std::vector<Answer>& answers, Enumeration& e, bool trial = false
                         const int last = r.visits.back().window;
                         r.answerStayed = host->existing(last)->visible();
                         r.outcome = out.str().substr(static_cast<std::size_t>(mark)) +
-                                    ui::stateLine(*state) + "\n" + host->tag(last) + "\n" +
-                                    lookOf(w);
+                                    stateLine(*state) + "\n" + host->tag(last) + "\n" + lookOf(w);
                     }
                     return std::nullopt;
                 }
@@ -97,7 +97,7 @@ Play play(const std::vector<Answer>& answers, Enumeration& e, bool trial = false
     host = &h;
     Program program(h);
     state = &program.state;
-    backend.attach(h, program.state);
+    backend.attach(h, reportOf(program.state));
     backend.afterEach = [&] {
         if (!trial && !program.state.strArticle.empty())
             e.stored.insert(program.state.strArticle);

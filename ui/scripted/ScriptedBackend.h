@@ -12,10 +12,6 @@
 #include <ostream>
 #include <string>
 
-namespace nw {
-struct FlowState;
-}
-
 namespace nw::ui {
 
 struct ProgramEnded {};
@@ -29,10 +25,13 @@ public:
 
     ScriptedBackend(LineSource input, std::ostream& out) : input_(std::move(input)), out_(out) {}
 
-    void attach(ScreenHost& host, const FlowState& state)
+    // The line the `state` command prints, made by whoever owns the values it tells.
+    using StateReport = std::function<std::string()>;
+
+    void attach(ScreenHost& host, StateReport state)
     {
         host_ = &host;
-        state_ = &state;
+        state_ = std::move(state);
     }
 
     // Called after every line printed and every command carried out (tests check invariants).
@@ -55,14 +54,7 @@ private:
     LineSource input_;
     std::ostream& out_;
     ScreenHost* host_ = nullptr;
-    const FlowState* state_ = nullptr;
+    StateReport state_;
 };
-
-// The lines a query command prints, shared with the tests. Text the user wrote is escaped:
-// `"` and `\` take a `\`, and control characters are written as \xHH.
-std::string escaped(std::string_view text);
-std::string quoted(std::string_view text);
-std::string stateLine(const FlowState& s);
-std::string definitionsJson(std::span<const WindowDef* const> windows);
 
 }  // namespace nw::ui

@@ -2,6 +2,7 @@
 
 // Runs the whole program on the headless backend, as the product starts it.
 
+#include "flow/FlowState.h"
 #include "ui/scripted/ScriptedBackend.h"
 
 #include <string>
@@ -14,6 +15,12 @@ enum class RunEnd {
     InputUnreadable,  // a read failed
     OutputLost,       // the events could not all be written
 };
+
+// The line the `state` command prints for these values.
+std::string stateLine(const FlowState& s);
+
+// What the headless backend prints for `state`: the values as they are when asked.
+ui::ScriptedBackend::StateReport reportOf(const FlowState& s);
 
 // Runs the program with `source` as its input and `out` for its events, until End, the end of
 // input, or a failure to read or write. `error` is errno when the input could not be read.

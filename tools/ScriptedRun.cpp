@@ -1,20 +1,36 @@
-#include "ui/scripted/ScriptedRun.h"
+#include "tools/ScriptedRun.h"
 
 #include "flow/Program.h"
 #include "flow/mdlMain.h"
 #include "screens/Windows.h"
+#include "ui/scripted/Words.h"
 
 #include <cstring>
 #include <sstream>
 
 namespace nw {
 
+std::string stateLine(const FlowState& s)
+{
+    return "state intCategory=" + std::to_string(s.intCategory) +
+           " intPubYear=" + std::to_string(s.intPubYear) +
+           " strArticle=" + ui::quoted(s.strArticle) + " intNav=" + std::to_string(s.intNav) +
+           " blnRetainsBotName=" + std::to_string(s.blnRetainsBotName) +
+           " blnStatutory=" + std::to_string(s.blnStatutory) +
+           " blnFailed=" + std::to_string(s.blnFailed);
+}
+
+ui::ScriptedBackend::StateReport reportOf(const FlowState& s)
+{
+    return [&s] { return stateLine(s); };
+}
+
 RunEnd runScripted(const ui::ScriptedBackend::LineSource& source, std::ostream& out, int* error)
 {
     ui::ScriptedBackend backend(source, out);
     ui::ScreenHost host(backend, allWindows());
     Program program(host);
-    backend.attach(host, program.state);
+    backend.attach(host, reportOf(program.state));
     try {
         flow::Main(program);
     } catch (const ui::ProgramEnded&) {

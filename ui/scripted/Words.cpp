@@ -1,0 +1,51 @@
+#include "ui/scripted/Words.h"
+
+#include <cstdio>
+
+namespace nw::ui {
+
+const char* kindName(ControlKind k)
+{
+    switch (k) {
+    case ControlKind::Button:
+        return "button";
+    case ControlKind::Label:
+        return "label";
+    case ControlKind::Frame:
+        return "frame";
+    case ControlKind::Option:
+        return "option";
+    case ControlKind::Check:
+        return "check";
+    case ControlKind::Shape:
+        return "shape";
+    case ControlKind::TextBox:
+        return "textbox";
+    }
+    return "?";
+}
+
+bool hasValue(ControlKind k) { return k == ControlKind::Option || k == ControlKind::Check; }
+
+std::string escaped(std::string_view text)
+{
+    std::string out;
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x20 || c == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", c);
+            out += buf;
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+std::string quoted(std::string_view text) { return "\"" + escaped(text) + "\""; }
+
+}  // namespace nw::ui
