@@ -143,6 +143,8 @@ struct ReachCase {
     QPoint expected;  // top-left corner of the outer rectangle
 };
 
+void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.name; }
+
 // clang-format off
 const ReachCase kReachCases[] = {
     {"AlreadyOnTheScreenStays", {100, 100, 300, 200}, {0, 0, 640, 480}, {100, 100}},

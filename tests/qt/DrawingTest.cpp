@@ -55,6 +55,8 @@ struct BandCase {
     QRgb colour;
 };
 
+void PrintTo(const BandCase& c, std::ostream* os) { *os << c.band; }
+
 const BandCase kBands[] = {
     {win::frmAccepted, "Shape1", 0xFF00FF00},
     {win::frmEstablished, "shaEstablished", 0xFFFFFF00},

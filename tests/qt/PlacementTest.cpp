@@ -23,6 +23,8 @@ struct PlaceCase {
     std::optional<QPoint> expected;
 };
 
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+
 // A client area of 300 x 200 pixels.
 // clang-format off
 const PlaceCase kPlaceCases[] = {
