@@ -20,17 +20,14 @@ std::string stateLine(const FlowState& s)
            " blnFailed=" + std::to_string(s.blnFailed);
 }
 
-ui::ScriptedBackend::StateReport reportOf(const FlowState& s)
+HeadlessProgram::HeadlessProgram(ui::ScriptedBackend::LineSource input, std::ostream& out)
+    : backend(std::move(input), out), host(backend, allWindows()), program(host)
 {
-    return [&s] { return stateLine(s); };
+    backend.attach(host, [this] { return stateLine(program.state); });
 }
 
-RunEnd runScripted(const ui::ScriptedBackend::LineSource& source, std::ostream& out, int* error)
+RunEnd HeadlessProgram::run(int* error)
 {
-    ui::ScriptedBackend backend(source, out);
-    ui::ScreenHost host(backend, allWindows());
-    Program program(host);
-    backend.attach(host, reportOf(program.state));
     try {
         flow::Main(program);
     } catch (const ui::ProgramEnded&) {
@@ -41,6 +38,14 @@ RunEnd runScripted(const ui::ScriptedBackend::LineSource& source, std::ostream& 
             *error = e.error;
         return RunEnd::InputUnreadable;
     }
+    return RunEnd::Finished;
+}
+
+RunEnd runScripted(const ui::ScriptedBackend::LineSource& source, std::ostream& out, int* error)
+{
+    const RunEnd end = HeadlessProgram(source, out).run(error);
+    if (end != RunEnd::Finished)
+        return end;
     out.flush();
     return out ? RunEnd::Finished : RunEnd::OutputLost;
 }

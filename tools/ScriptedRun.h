@@ -2,7 +2,8 @@
 
 // Runs the whole program on the headless backend, as the product starts it.
 
-#include "flow/FlowState.h"
+#include "flow/Program.h"
+#include "ui/ScreenHost.h"
 #include "ui/scripted/ScriptedBackend.h"
 
 #include <string>
@@ -19,11 +20,21 @@ enum class RunEnd {
 // The line the `state` command prints for these values.
 std::string stateLine(const FlowState& s);
 
-// What the headless backend prints for `state`: the values as they are when asked.
-ui::ScriptedBackend::StateReport reportOf(const FlowState& s);
+// The program on the headless backend: the backend, the screen host over every window, and the
+// program context, bound together. Tests and tools that steer the input themselves keep one.
+struct HeadlessProgram {
+    HeadlessProgram(ui::ScriptedBackend::LineSource input, std::ostream& out);
 
-// Runs the program with `source` as its input and `out` for its events, until End, the end of
-// input, or a failure to read or write. `error` is errno when the input could not be read.
+    // Runs Main with the input until End, the end of input, or a failure to read or write.
+    // `error` is errno when the input could not be read.
+    RunEnd run(int* error = nullptr);
+
+    ui::ScriptedBackend backend;
+    ui::ScreenHost host;
+    Program program;
+};
+
+// Runs the program with `source` as its input and `out` for its events.
 RunEnd runScripted(const ui::ScriptedBackend::LineSource& source, std::ostream& out,
                    int* error = nullptr);
 

@@ -24,16 +24,12 @@ namespace nw::test {
 
 class Harness {
 public:
-    Harness()
-        : backend_([this] { return next(); }, out_), host_(backend_, allWindows()), program_(host_)
-    {
-        backend_.attach(host_, reportOf(program_.state));
-    }
+    Harness() : headless_([this] { return next(); }, out_) {}
 
-    FlowState& state() { return program_.state; }
-    ui::ScreenHost& host() { return host_; }
-    Program& program() { return program_; }
-    ui::Window& window(win::Id id) { return host_.window(id); }
+    FlowState& state() { return headless_.program.state; }
+    ui::ScreenHost& host() { return headless_.host; }
+    Program& program() { return headless_.program; }
+    ui::Window& window(win::Id id) { return headless_.host.window(id); }
 
     // Shows the window modally and feeds it `lines` whenever it waits for input. Returns the
     // events printed; `ended` tells whether End was called. Input that runs out while windows
@@ -46,7 +42,7 @@ public:
         out_.str("");
         ended = false;
         try {
-            host_.show(id);
+            headless_.host.show(id);
         } catch (const ui::ProgramEnded&) {
             const std::string o = out_.str();
             const std::size_t nl = o.size() < 2 ? std::string::npos : o.rfind('\n', o.size() - 2);
@@ -54,7 +50,7 @@ public:
                 o.substr(nl == std::string::npos ? 0 : nl + 1).starts_with("waiting ");
             ended = !ranOut;
             for (int i = 0; i < win::Count; ++i)
-                if (ui::Window* w = host_.existing(i); w && w->visible()) {
+                if (ui::Window* w = headless_.host.existing(i); w && w->visible()) {
                     if (ranOut)
                         ADD_FAILURE() << "the input ran out with " << w->def().name << " up";
                     w->setShown(false);
@@ -82,9 +78,7 @@ private:
     std::ostringstream out_;
     std::vector<std::string> lines_;
     std::size_t at_ = 0;
-    ui::ScriptedBackend backend_;
-    ui::ScreenHost host_;
-    Program program_;
+    HeadlessProgram headless_;
 };
 
 // Finds a control of a live window by name (tests only).

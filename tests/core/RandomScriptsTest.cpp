@@ -54,20 +54,16 @@ struct Reached {
 class RandomRun {
 public:
     RandomRun(unsigned seed, Reached& reached)
-        : rng_(seed), reached_(reached), backend_([this] { return next(); }, out_),
-          host_(backend_, allWindows()), program_(host_)
+        : rng_(seed), reached_(reached), headless_([this] { return next(); }, out_)
     {
-        backend_.attach(host_, reportOf(program_.state));
-        backend_.afterEach = [this] { checkAlways(); };
+        headless_.backend.afterEach = [this] { checkAlways(); };
     }
 
     // Runs the script; returns the failures seen (empty when all invariants held).
     std::vector<std::string> run()
     {
-        try {
-            flow::Main(program_);
-        } catch (const ui::ProgramEnded&) {
-        }
+        if (headless_.run() != RunEnd::Finished)
+            fail("the events could not be written");
         if (out_.str().ends_with("end\n"))
             ++reached_.ends;
         return failures_;
@@ -85,9 +81,9 @@ private:
     // After every event line and every command.
     void checkAlways()
     {
-        const FlowState& s = program_.state;
-        if (host_.depth() > 2)
-            fail("displays nest " + std::to_string(host_.depth()) + " deep");
+        const FlowState& s = headless_.program.state;
+        if (headless_.host.depth() > 2)
+            fail("displays nest " + std::to_string(headless_.host.depth()) + " deep");
         if (s.intNav < 0 || s.intNav > 2)
             fail("intNav " + std::to_string(s.intNav));
         if (s.intCategory < 0 || s.intCategory > 6)
@@ -97,7 +93,7 @@ private:
             fail("intPubYear " + std::to_string(s.intPubYear));
         // Track every window's hidings and showings for the "kept across hidings" check.
         for (int id = 0; id < win::Count; ++id) {
-            const ui::Window* w = host_.existing(id);
+            const ui::Window* w = headless_.host.existing(id);
             const bool visible = w && w->visible();
             if (wasVisible_[static_cast<std::size_t>(id)] && !visible)
                 snapshots_[id] = values(*w);
@@ -122,11 +118,11 @@ private:
         reached_.windows.emplace(name);
         int visible = 0;
         for (int id = 0; id < win::Count; ++id)
-            if (const ui::Window* o = host_.existing(id); o && o->visible())
+            if (const ui::Window* o = headless_.host.existing(id); o && o->visible())
                 ++visible;
         if (!w.visible())
             fail("the window waiting for input, " + std::string(name) + ", is hidden");
-        if (host_.depth() == 0 || host_.active() != &w)
+        if (headless_.host.depth() == 0 || headless_.host.active() != &w)
             fail("input goes to a window that is not the innermost display");
         if (visible > 2)
             fail(std::to_string(visible) + " windows visible");
@@ -134,9 +130,9 @@ private:
         // the innermost display.
         if (isVerdictWithArticle(name) && !typedInto_.contains(w.id())) {
             const auto txt = w.find("txtArticle");
-            if (w.caption(*txt) != program_.state.strArticle)
+            if (w.caption(*txt) != headless_.program.state.strArticle)
                 fail(std::string(name) + " shows \"" + w.caption(*txt) + "\" for \"" +
-                     program_.state.strArticle + "\"");
+                     headless_.program.state.strArticle + "\"");
         }
         std::map<std::string_view, int> selectedIn;
         for (std::size_t i = 0; i < w.controlCount(); ++i) {
@@ -246,7 +242,7 @@ private:
 
     std::optional<std::string> next()
     {
-        ui::Window* w = host_.active();
+        ui::Window* w = headless_.host.active();
         if (!w) {
             fail("the program waits for input with no window shown");
             return std::nullopt;
@@ -266,9 +262,7 @@ private:
     std::mt19937 rng_;
     Reached& reached_;
     std::ostringstream out_;
-    ui::ScriptedBackend backend_;
-    ui::ScreenHost host_;
-    Program program_;
+    HeadlessProgram headless_;
     std::vector<std::string> script_;
     std::vector<std::string> failures_;
     std::array<bool, win::Count> wasVisible_{};

@@ -63,7 +63,7 @@ std::vector<std::string> road(const Name& n)
     std::deque<std::string> pending;
     ui::ScreenHost* host = nullptr;
     std::string refused;
-    ui::ScriptedBackend backend(
+    HeadlessProgram headless(
         [&]() -> std::optional<std::string> {
             if (pending.empty()) {
                 const auto it = passing.find(std::string(host->active()->def().name));
@@ -76,14 +76,8 @@ std::vector<std::string> road(const Name& n)
             return line;
         },
         out);
-    ui::ScreenHost h(backend, allWindows());
-    host = &h;
-    Program program(h);
-    backend.attach(h, reportOf(program.state));
-    try {
-        flow::Main(program);
-    } catch (const ui::ProgramEnded&) {
-    }
+    host = &headless.host;
+    EXPECT_EQ(headless.run(), RunEnd::Finished);
     std::vector<std::string> shown;
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);) {

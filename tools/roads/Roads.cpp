@@ -62,7 +62,7 @@ Play play(const std::vector<Answer>& answers, Enumeration& e, bool trial = false
     bool opened = false;
     ui::ScreenHost* host = nullptr;
     const FlowState* state = nullptr;
-    ui::ScriptedBackend backend(
+    HeadlessProgram headless(
         [&]() -> std::optional<std::string> {
             if (pending.empty()) {
                 ui::Window& w = *host->active();
@@ -93,19 +93,14 @@ Play play(const std::vector<Answer>& answers, Enumeration& e, bool trial = false
             return line;
         },
         out);
-    ui::ScreenHost h(backend, allWindows());
-    host = &h;
-    Program program(h);
-    state = &program.state;
-    backend.attach(h, reportOf(program.state));
-    backend.afterEach = [&] {
-        if (!trial && !program.state.strArticle.empty())
-            e.stored.insert(program.state.strArticle);
+    host = &headless.host;
+    state = &headless.program.state;
+    headless.backend.afterEach = [&] {
+        if (!trial && !state->strArticle.empty())
+            e.stored.insert(state->strArticle);
     };
-    try {
-        flow::Main(program);
-    } catch (const ui::ProgramEnded&) {
-    }
+    if (headless.run() != RunEnd::Finished)
+        e.faults.push_back("the events could not be written");
     if (trial)
         return r;
     std::istringstream lines(out.str());
