@@ -18,13 +18,15 @@ using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
 // and described by the answer as it stands. Its name stays the visible title.
 class DialogAccessible final : public QAccessibleWidget {
 public:
-    explicit DialogAccessible(Surface* s) : QAccessibleWidget(s, QAccessible::Dialog) {}
+    explicit DialogAccessible(Surface& s) : QAccessibleWidget(&s, QAccessible::Dialog), surface_(s)
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Description)
             return QAccessibleWidget::text(t);
-        return QString::fromStdString(answerState(surface().window()));
+        return QString::fromStdString(answerState(surface_.window()));
     }
 
     Relations relations(QAccessible::Relation match) const override
@@ -32,25 +34,28 @@ public:
         Relations rels = QAccessibleWidget::relations(match);
         if (match & QAccessible::Label)
             if (QAccessibleInterface* q =
-                    QAccessible::queryAccessibleInterface(surface().question()))
+                    QAccessible::queryAccessibleInterface(surface_.question()))
                 rels.append({q, QAccessible::Label});
         return rels;
     }
 
 private:
-    Surface& surface() const { return *static_cast<Surface*>(widget()); }
+    const Surface& surface_;
 };
 
 // The label that asks the question labels its window, so that it is read once, as the
 // window's label, and not again among the window's other texts.
 class QuestionAccessible final : public QAccessibleWidget {
 public:
-    explicit QuestionAccessible(Label* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+    explicit QuestionAccessible(Label& l)
+        : QAccessibleWidget(&l, QAccessible::StaticText), label_(l)
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return static_cast<Label*>(widget())->text();
+            return label_.text();
         return QAccessibleWidget::text(t);
     }
 
@@ -62,6 +67,9 @@ public:
                 rels.append({w, QAccessible::Labelled});
         return rels;
     }
+
+private:
+    const Label& label_;
 };
 
 // The bridge to assistive technology wakes only once the opening window has mapped, and on a
@@ -92,11 +100,11 @@ void installAccessibility()
     QAccessible::installFactory([](const QString& key, QObject* object) -> QAccessibleInterface* {
         if (key == QLatin1String("QWidget"))
             if (auto* surface = dynamic_cast<Surface*>(object))
-                return new DialogAccessible(surface);
+                return new DialogAccessible(*surface);
         if (key == QLatin1String("QLabel"))
             if (auto* label = dynamic_cast<Label*>(object);
                 label && label == label->surface().question())
-                return new QuestionAccessible(label);
+                return new QuestionAccessible(*label);
         return nullptr;
     });
 }

@@ -65,20 +65,35 @@ QRect focusFrame(const QRect& button, const QRect& caption)
     return r;
 }
 
+struct Indicator {
+    QStyle::PrimitiveElement element;
+    QStyle::PixelMetric width, height;
+};
+
+constexpr Indicator indicatorOf(const QRadioButton&)
+{
+    return {QStyle::PE_IndicatorRadioButton, QStyle::PM_ExclusiveIndicatorWidth,
+            QStyle::PM_ExclusiveIndicatorHeight};
+}
+
+constexpr Indicator indicatorOf(const QCheckBox&)
+{
+    return {QStyle::PE_IndicatorCheckBox, QStyle::PM_IndicatorWidth, QStyle::PM_IndicatorHeight};
+}
+
 // Option buttons and check boxes: the whole rectangle filled, the indicator at the left and the
 // caption beside it, centred in the control's height.
 void paintChoice(QAbstractButton& self, QPainter& p, QStyleOptionButton& opt,
-                 QStyle::PrimitiveElement indicator, QStyle::PixelMetric widthMetric,
-                 QStyle::PixelMetric heightMetric, const QColor& back, const QColor& fore,
+                 const Indicator& indicator, const QColor& back, const QColor& fore,
                  const TextFont& font, std::string_view caption)
 {
     p.fillRect(self.rect(), back);
-    const int iw = self.style()->pixelMetric(widthMetric, &opt, &self);
-    const int ih = self.style()->pixelMetric(heightMetric, &opt, &self);
+    const int iw = self.style()->pixelMetric(indicator.width, &opt, &self);
+    const int ih = self.style()->pixelMetric(indicator.height, &opt, &self);
     opt.rect = QRect(0, (self.height() - ih) / 2, iw, ih);
     opt.state &= ~QStyle::State_HasFocus;
     opt.text.clear();
-    self.style()->drawPrimitive(indicator, &opt, &p, &self);
+    self.style()->drawPrimitive(indicator.element, &opt, &p, &self);
 
     // The caption starts where the captions were measured for: 16 pixels in.
     const int left = std::max(kChoiceTextLeft, iw + 2);
@@ -119,14 +134,30 @@ void ControlView::syncCommon(QWidget& self) const
         self.show();
 }
 
+void ControlView::useFace(QWidget& self) const { self.setFont(face().font); }
+
+void ControlView::focused() const { surface_.focused(ctl_); }
+
+// Choice
+
+template <class Base> void Choice<Base>::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QStyleOptionButton opt;
+    this->initStyleOption(&opt);
+    paintChoice(*this, p, opt, indicatorOf(*this), this->back(faceColour(*this)), this->fore(),
+                this->face().text, this->state().text);
+}
+
+template class Choice<QRadioButton>;
+template class Choice<QCheckBox>;
+
 // Button
 
-Button::Button(Surface& surface, Ctl ctl, QWidget* parent)
-    : QPushButton(parent), ControlView(surface, ctl)
+Button::Button(Surface& surface, Ctl ctl, QWidget* parent) : FocusWidget(surface, ctl, parent)
 {
     setAutoDefault(false);
     setDefault(false);
-    setFont(face().font);
     connect(this, &QAbstractButton::clicked, this, [this] { surface_.click(ctl_); });
 }
 
@@ -134,9 +165,7 @@ void Button::sync()
 {
     // The caption keeps its "&" so that the access key is known to assistive technology; the
     // key itself is taken before the toolkit's shortcuts (Input.h) and clicks at once.
-    const QString text = qs(state().text);
-    if (this->text() != text)
-        setText(text);
+    syncText(qs(state().text));
     syncCommon(*this);
     update();
 }
@@ -153,12 +182,6 @@ void Button::keyPressEvent(QKeyEvent* e)
         return;
     }
     QPushButton::keyPressEvent(e);
-}
-
-void Button::focusInEvent(QFocusEvent* e)
-{
-    surface_.focused(ctl_);
-    QPushButton::focusInEvent(e);
 }
 
 void Button::paintEvent(QPaintEvent*)
@@ -185,18 +208,14 @@ void Button::paintEvent(QPaintEvent*)
 
 // Label
 
-Label::Label(Surface& surface, Ctl ctl, QWidget* parent) : QLabel(parent), ControlView(surface, ctl)
+Label::Label(Surface& surface, Ctl ctl, QWidget* parent) : TextWidget(surface, ctl, parent)
 {
     setTextFormat(Qt::PlainText);
-    setFont(face().font);
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void Label::sync()
 {
-    const QString text = qs(state().text);
-    if (this->text() != text)
-        setText(text);
+    syncText(qs(state().text));
     syncCommon(*this);
     update();
 }
@@ -211,13 +230,6 @@ void Label::paintEvent(QPaintEvent*)
 }
 
 // Frame
-
-Frame::Frame(Surface& surface, Ctl ctl, QWidget* parent)
-    : QGroupBox(parent), ControlView(surface, ctl)
-{
-    setFont(face().font);
-    setFocusPolicy(Qt::NoFocus);
-}
 
 void Frame::sync()
 {
@@ -257,12 +269,8 @@ void Frame::paintEvent(QPaintEvent*)
 
 // Option
 
-Option::Option(Surface& surface, Ctl ctl, QWidget* parent)
-    : QRadioButton(parent), ControlView(surface, ctl)
+Option::Option(Surface& surface, Ctl ctl, QWidget* parent) : Choice(surface, ctl, parent)
 {
-    // Exclusive, as assistive technology reads a radio button; the window model decides which
-    // one is selected, and Qt's grouping by parent widget is the model's grouping by container.
-    setFont(face().font);
     // Assistive technology's Toggle action sets the check state directly, past nextCheckState:
     // a selection it makes goes to the model; an option cannot be cleared by the user, so the
     // model's state is drawn back.
@@ -276,9 +284,7 @@ Option::Option(Surface& surface, Ctl ctl, QWidget* parent)
 
 void Option::sync()
 {
-    const QString text = qs(literalAmpersands(state().text));
-    if (this->text() != text)
-        setText(text);
+    syncText(qs(literalAmpersands(state().text)));
     const bool on = state().value == kSelected;
     if (isChecked() != on) {
         // Qt does not clear the selected button of an exclusive group; the program may.
@@ -289,8 +295,6 @@ void Option::sync()
     syncCommon(*this);
     update();
 }
-
-bool Option::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 void Option::nextCheckState() { surface_.userSetValue(ctl_, kSelected); }
 
@@ -303,28 +307,10 @@ void Option::keyPressEvent(QKeyEvent* e)
     QRadioButton::keyPressEvent(e);
 }
 
-void Option::focusInEvent(QFocusEvent* e)
-{
-    surface_.focused(ctl_);
-    QRadioButton::focusInEvent(e);
-}
-
-void Option::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
-    paintChoice(*this, p, opt, QStyle::PE_IndicatorRadioButton, QStyle::PM_ExclusiveIndicatorWidth,
-                QStyle::PM_ExclusiveIndicatorHeight, back(faceColour(*this)), fore(), face().text,
-                state().text);
-}
-
 // Check
 
-Check::Check(Surface& surface, Ctl ctl, QWidget* parent)
-    : QCheckBox(parent), ControlView(surface, ctl)
+Check::Check(Surface& surface, Ctl ctl, QWidget* parent) : Choice(surface, ctl, parent)
 {
-    setFont(face().font);
     // Assistive technology's Toggle action sets the check state directly, past nextCheckState.
     connect(this, &QAbstractButton::toggled, this, [this](bool on) {
         if (on != (state().value == kTicked))
@@ -336,17 +322,13 @@ Check::Check(Surface& surface, Ctl ctl, QWidget* parent)
 
 void Check::sync()
 {
-    const QString text = qs(literalAmpersands(state().text));
-    if (this->text() != text)
-        setText(text);
+    syncText(qs(literalAmpersands(state().text)));
     const bool on = state().value == kTicked;
     if (isChecked() != on)
         setChecked(on);
     syncCommon(*this);
     update();
 }
-
-bool Check::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 void Check::nextCheckState()
 {
@@ -362,29 +344,7 @@ void Check::keyPressEvent(QKeyEvent* e)
     QCheckBox::keyPressEvent(e);
 }
 
-void Check::focusInEvent(QFocusEvent* e)
-{
-    surface_.focused(ctl_);
-    QCheckBox::focusInEvent(e);
-}
-
-void Check::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
-    paintChoice(*this, p, opt, QStyle::PE_IndicatorCheckBox, QStyle::PM_IndicatorWidth,
-                QStyle::PM_IndicatorHeight, back(faceColour(*this)), fore(), face().text,
-                state().text);
-}
-
 // Shape
-
-Shape::Shape(Surface& surface, Ctl ctl, QWidget* parent)
-    : QWidget(parent), ControlView(surface, ctl)
-{
-    setFocusPolicy(Qt::NoFocus);
-}
 
 void Shape::sync()
 {
@@ -401,11 +361,9 @@ void Shape::paintEvent(QPaintEvent*)
 
 // TextBox
 
-TextBox::TextBox(Surface& surface, Ctl ctl, QWidget* parent)
-    : QLineEdit(parent), ControlView(surface, ctl)
+TextBox::TextBox(Surface& surface, Ctl ctl, QWidget* parent) : FocusWidget(surface, ctl, parent)
 {
     setFrame(false);
-    setFont(face().font);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette pal = palette();
     pal.setColor(QPalette::Base, back(toColor(kWindowColour)));
@@ -420,9 +378,7 @@ TextBox::TextBox(Surface& surface, Ctl ctl, QWidget* parent)
 
 void TextBox::sync()
 {
-    const QString text = qs(state().text);
-    if (this->text() != text)
-        setText(text);
+    syncText(qs(state().text));
     syncCommon(*this);
 }
 
@@ -434,12 +390,6 @@ void TextBox::keyPressEvent(QKeyEvent* e)
         return;
     }
     QLineEdit::keyPressEvent(e);
-}
-
-void TextBox::focusInEvent(QFocusEvent* e)
-{
-    surface_.focused(ctl_);
-    QLineEdit::focusInEvent(e);
 }
 
 void TextBox::paintEvent(QPaintEvent*)

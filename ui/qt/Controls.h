@@ -28,6 +28,8 @@ public:
 
     Ctl ctl() const { return ctl_; }
     Surface& surface() const { return surface_; }
+    // The widget that this view is, as a widget.
+    virtual QWidget& widget() = 0;
     // Shows the control's state as the window model holds it.
     virtual void sync() = 0;
 
@@ -39,23 +41,76 @@ protected:
     QColor fore() const;
     // Enabled and visible, for every kind.
     void syncCommon(QWidget& self) const;
+    void useFace(QWidget& self) const;
+    // Tells the surface that the control has the keyboard focus.
+    void focused() const;
 
     Surface& surface_;
     Ctl ctl_;
 };
 
-class Button final : public QPushButton, public ControlView {
+// The stock widget `Base` as one control's widget.
+template <class Base> class ControlWidget : public Base, public ControlView {
+public:
+    ControlWidget(Surface& surface, Ctl ctl, QWidget* parent)
+        : Base(parent), ControlView(surface, ctl)
+    {
+    }
+    QWidget& widget() final { return *this; }
+
+protected:
+    void syncText(const QString& text)
+    {
+        if (this->text() != text)
+            this->setText(text);
+    }
+};
+
+// A kind that shows text, in its control's face.
+template <class Base> class TextWidget : public ControlWidget<Base> {
+public:
+    TextWidget(Surface& surface, Ctl ctl, QWidget* parent)
+        : ControlWidget<Base>(surface, ctl, parent)
+    {
+        this->useFace(*this);
+    }
+};
+
+// A kind that takes the keyboard focus; the window remembers which control had it last.
+template <class Base> class FocusWidget : public TextWidget<Base> {
+public:
+    using TextWidget<Base>::TextWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override
+    {
+        this->focused();
+        Base::focusInEvent(e);
+    }
+};
+
+// Option buttons and check boxes: the whole rectangle takes a click, and the indicator is drawn
+// at the left with the caption beside it.
+template <class Base> class Choice : public FocusWidget<Base> {
+public:
+    using FocusWidget<Base>::FocusWidget;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+    void paintEvent(QPaintEvent* e) override;
+};
+
+class Button final : public FocusWidget<QPushButton> {
 public:
     Button(Surface& surface, Ctl ctl, QWidget* parent);
     void sync() override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 };
 
-class Label final : public QLabel, public ControlView {
+class Label final : public TextWidget<QLabel> {
 public:
     Label(Surface& surface, Ctl ctl, QWidget* parent);
     void sync() override;
@@ -64,58 +119,53 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
-class Frame final : public QGroupBox, public ControlView {
+class Frame final : public TextWidget<QGroupBox> {
 public:
-    Frame(Surface& surface, Ctl ctl, QWidget* parent);
+    using TextWidget::TextWidget;
     void sync() override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
-class Option final : public QRadioButton, public ControlView {
+// Exclusive, as assistive technology reads a radio button; the window model decides which one is
+// selected, and Qt's grouping by parent widget is the model's grouping by container.
+class Option final : public Choice<QRadioButton> {
 public:
     Option(Surface& surface, Ctl ctl, QWidget* parent);
     void sync() override;
 
 protected:
-    bool hitButton(const QPoint& pos) const override;
     void nextCheckState() override;
     void keyPressEvent(QKeyEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
 };
 
-class Check final : public QCheckBox, public ControlView {
+class Check final : public Choice<QCheckBox> {
 public:
     Check(Surface& surface, Ctl ctl, QWidget* parent);
     void sync() override;
 
 protected:
-    bool hitButton(const QPoint& pos) const override;
     void nextCheckState() override;
     void keyPressEvent(QKeyEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
 };
 
-class Shape final : public QWidget, public ControlView {
+class Shape final : public ControlWidget<QWidget> {
 public:
-    Shape(Surface& surface, Ctl ctl, QWidget* parent);
+    using ControlWidget::ControlWidget;
     void sync() override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
-class TextBox final : public QLineEdit, public ControlView {
+class TextBox final : public FocusWidget<QLineEdit> {
 public:
     TextBox(Surface& surface, Ctl ctl, QWidget* parent);
     void sync() override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 };
 

@@ -124,18 +124,20 @@ qt::Surface& QtBackend::surface(Window& w)
 qt::Surface* QtBackend::activeSurface() const
 {
     Window* active = host_ ? host_->active() : nullptr;
-    return active ? static_cast<qt::Surface*>(widget(*active)) : nullptr;
+    return active ? existing(*active) : nullptr;
 }
 
-QWidget* QtBackend::widget(const Window& w) const
+qt::Surface* QtBackend::existing(const Window& w) const
 {
     const auto at = static_cast<std::size_t>(w.id());
     return at < surfaces_.size() ? surfaces_[at].get() : nullptr;
 }
 
+QWidget* QtBackend::widget(const Window& w) const { return existing(w); }
+
 void QtBackend::present(Window& w, bool first)
 {
-    const bool created = widget(w) == nullptr;
+    const bool created = existing(w) == nullptr;
     qt::Surface& s = surface(w);
     // A window hidden a moment ago may still be on the screen, behind the one shown since.
     const bool stillUp = std::erase(leaving_, &s) > 0;
@@ -224,18 +226,15 @@ void QtBackend::handlerDone()
 {
     // The loop of the innermost display returns to the host, which pumps again while its window
     // is visible. An Activate run before that loop has started has no loop to stop.
-    Window* active = host_ ? host_->active() : nullptr;
-    if (!active)
-        return;
-    if (QWidget* w = widget(*active))
-        if (QEventLoop* loop = static_cast<qt::Surface*>(w)->loop)
-            loop->quit();
+    if (const qt::Surface* s = activeSurface())
+        if (s->loop)
+            s->loop->quit();
 }
 
 void QtBackend::controlChanged(Window& w, Ctl c)
 {
-    if (QWidget* s = widget(w))
-        static_cast<qt::Surface*>(s)->sync(c);
+    if (qt::Surface* s = existing(w))
+        s->sync(c);
 }
 
 void QtBackend::end()

@@ -46,6 +46,8 @@ public:
 
 private:
     qt::Surface& surface(Window& w);
+    // The window's surface once it has been created, null before.
+    qt::Surface* existing(const Window& w) const;
     qt::Surface* activeSurface() const;
     void leave();
     void keepShownInReach();

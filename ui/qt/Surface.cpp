@@ -18,6 +18,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 namespace nw::ui::qt {
 
@@ -30,6 +32,28 @@ bool focusable(ControlKind k)
     return k == ControlKind::Button || k == ControlKind::Option || k == ControlKind::Check ||
            k == ControlKind::TextBox;
 }
+
+template <class View> ControlView* make(Surface& surface, Ctl ctl, QWidget* parent)
+{
+    return new View(surface, ctl, parent);
+}
+
+struct Maker {
+    ControlKind kind;
+    ControlView* (*make)(Surface&, Ctl, QWidget*);
+};
+
+// By kind, in the order of ControlKind.
+constexpr Maker kMakers[] = {
+    {ControlKind::Button, make<Button>},   {ControlKind::Label, make<Label>},
+    {ControlKind::Frame, make<Frame>},     {ControlKind::Option, make<Option>},
+    {ControlKind::Check, make<Check>},     {ControlKind::Shape, make<Shape>},
+    {ControlKind::TextBox, make<TextBox>},
+};
+static_assert(std::size(kMakers) == static_cast<std::size_t>(ControlKind::TextBox) + 1);
+static_assert(std::ranges::all_of(kMakers, [](const Maker& m) {
+    return &m - kMakers == static_cast<std::ptrdiff_t>(m.kind);
+}));
 
 }  // namespace
 
@@ -95,45 +119,8 @@ void Surface::build(std::string_view container, QWidget* parent)
     for (std::size_t i : mine) {
         const ControlDef& c = controls[i];
         const Ctl ctl{static_cast<int>(i)};
-        QWidget* w = nullptr;
-        ControlView* v = nullptr;
-        switch (c.kind) {
-        case ControlKind::Button: {
-            auto* b = new Button(*this, ctl, parent);
-            w = b, v = b;
-            break;
-        }
-        case ControlKind::Label: {
-            auto* l = new Label(*this, ctl, parent);
-            w = l, v = l;
-            break;
-        }
-        case ControlKind::Frame: {
-            auto* f = new Frame(*this, ctl, parent);
-            w = f, v = f;
-            break;
-        }
-        case ControlKind::Option: {
-            auto* o = new Option(*this, ctl, parent);
-            w = o, v = o;
-            break;
-        }
-        case ControlKind::Check: {
-            auto* k = new Check(*this, ctl, parent);
-            w = k, v = k;
-            break;
-        }
-        case ControlKind::Shape: {
-            auto* s = new Shape(*this, ctl, parent);
-            w = s, v = s;
-            break;
-        }
-        case ControlKind::TextBox: {
-            auto* t = new TextBox(*this, ctl, parent);
-            w = t, v = t;
-            break;
-        }
-        }
+        ControlView* v = kMakers[static_cast<std::size_t>(c.kind)].make(*this, ctl, parent);
+        QWidget* w = &v->widget();
         w->setObjectName(QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size())));
         w->setGeometry(pxRect(c.left, c.top, c.width, c.height));
         if (c.focus == kNoFocus || !focusable(c.kind))
