@@ -8,6 +8,8 @@
 #include "ui/Window.h"
 
 #include <cstddef>
+#include <optional>
+#include <span>
 #include <string_view>
 
 namespace nw::screens {
@@ -35,6 +37,49 @@ void questionActivate(Program& p, ui::Window& self);
 
 // The Click of cmdBack on every question window.
 void questionBack(Program& p, ui::Window& self);
+
+// The screen place of a question window that opens where it was laid out, on a frame the user
+// can resize.
+struct ScreenPlace {
+    int left = 0, top = 0;
+};
+
+// What a question window states of its own. Everything else is shared: the question colour,
+// the caption that is the window's name, and, unless it opens at a place of its own, a fixed
+// frame without minimise or maximise, centred on the screen.
+struct QuestionDef {
+    std::string_view name = {};
+    int clientWidth = 0, clientHeight = 0;
+    std::optional<ScreenPlace> sizableAt = {};
+    std::span<const ui::ControlDef> controls = {};
+    ui::Handler activate = questionActivate;
+    std::span<const ui::ClickDef> clicks = {};
+};
+
+constexpr ui::WindowDef question(const QuestionDef& q)
+{
+    ui::WindowDef d{
+        .name = q.name,
+        .caption = q.name,
+        .backColor = kQuestionBack,
+        .clientWidth = q.clientWidth,
+        .clientHeight = q.clientHeight,
+        .controls = q.controls,
+        .activate = q.activate,
+        .clicks = q.clicks,
+    };
+    if (q.sizableAt) {
+        d.startUpPosition = ui::StartUp::Manual;
+        d.clientLeft = q.sizableAt->left;
+        d.clientTop = q.sizableAt->top;
+    } else {
+        d.borderStyle = 1;
+        d.maxButton = false;
+        d.minButton = false;
+        d.startUpPosition = ui::StartUp::CenterScreen;
+    }
+    return d;
+}
 
 // An answer that ends the check: the answer is stored, the window hidden, and only then the
 // verdict shown. Hidden first, so that hiding the verdict does not reactivate this window and

@@ -49,19 +49,13 @@ constexpr ui::ClickDef kClicks[] = {
 
 }  // namespace
 
-constexpr ui::WindowDef frmBotCorrect = {
+constexpr ui::WindowDef frmBotCorrect = question({
     .name = "frmBotCorrect",
-    .caption = "frmBotCorrect",
-    .backColor = kQuestionBack,
-    .borderStyle = 2,
     .clientWidth = 5796,
     .clientHeight = 3420,
-    .startUpPosition = ui::StartUp::Manual,
-    .clientLeft = 7824,
-    .clientTop = 4584,
+    .sizableAt = ScreenPlace{.left = 7824, .top = 4584},
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

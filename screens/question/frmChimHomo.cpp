@@ -32,19 +32,13 @@ constexpr ui::ClickDef kClicks[] = {
 
 }  // namespace
 
-constexpr ui::WindowDef frmChimHomo = {
+constexpr ui::WindowDef frmChimHomo = question({
     .name = "frmChimHomo",
-    .caption = "frmChimHomo",
-    .backColor = kQuestionBack,
-    .borderStyle = 2,
     .clientWidth = 5700,
     .clientHeight = 2976,
-    .startUpPosition = ui::StartUp::Manual,
-    .clientLeft = 7824,
-    .clientTop = 5400,
+    .sizableAt = ScreenPlace{.left = 7824, .top = 5400},
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

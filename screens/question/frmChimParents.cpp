@@ -33,19 +33,13 @@ constexpr ui::ClickDef kClicks[] = {
 
 }  // namespace
 
-constexpr ui::WindowDef frmChimParents = {
+constexpr ui::WindowDef frmChimParents = question({
     .name = "frmChimParents",
-    .caption = "frmChimParents",
-    .backColor = kQuestionBack,
-    .borderStyle = 2,
     .clientWidth = 5628,
     .clientHeight = 3000,
-    .startUpPosition = ui::StartUp::Manual,
-    .clientLeft = 8184,
-    .clientTop = 5172,
+    .sizableAt = ScreenPlace{.left = 8184, .top = 5172},
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

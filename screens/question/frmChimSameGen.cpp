@@ -45,19 +45,13 @@ constexpr ui::ClickDef kClicks[] = {
 
 }  // namespace
 
-constexpr ui::WindowDef frmChimSameGen = {
+constexpr ui::WindowDef frmChimSameGen = question({
     .name = "frmChimSameGen",
-    .caption = "frmChimSameGen",
-    .backColor = kQuestionBack,
-    .borderStyle = 2,
     .clientWidth = 5532,
     .clientHeight = 3144,
-    .startUpPosition = ui::StartUp::Manual,
-    .clientLeft = 8184,
-    .clientTop = 4584,
+    .sizableAt = ScreenPlace{.left = 8184, .top = 4584},
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -66,18 +66,14 @@ constexpr ui::ClickDef kClicks[] = {
 
 }  // namespace
 
-constexpr ui::WindowDef frmConfuse = {
+constexpr ui::WindowDef frmConfuse = question({
     .name = "frmConfuse",
-    .caption = "frmConfuse",
-    .backColor = kQuestionBack,
     .clientWidth = 5688,
     .clientHeight = 4644,
-    .startUpPosition = ui::StartUp::Manual,
-    .clientLeft = 9000,
-    .clientTop = 4104,
+    .sizableAt = ScreenPlace{.left = 9000, .top = 4104},
     .controls = kControls,
     .activate = Form_Activate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -34,19 +34,13 @@ constexpr ui::ClickDef kClicks[] = {
 
 }  // namespace
 
-constexpr ui::WindowDef frmGrexNotho = {
+constexpr ui::WindowDef frmGrexNotho = question({
     .name = "frmGrexNotho",
-    .caption = "frmGrexNotho",
-    .backColor = kQuestionBack,
-    .borderStyle = 2,
     .clientWidth = 5604,
     .clientHeight = 3612,
-    .startUpPosition = ui::StartUp::Manual,
-    .clientLeft = 8772,
-    .clientTop = 4692,
+    .sizableAt = ScreenPlace{.left = 8772, .top = 4692},
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

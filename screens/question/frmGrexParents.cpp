@@ -34,19 +34,13 @@ constexpr ui::ClickDef kClicks[] = {
 
 }  // namespace
 
-constexpr ui::WindowDef frmGrexParents = {
+constexpr ui::WindowDef frmGrexParents = question({
     .name = "frmGrexParents",
-    .caption = "frmGrexParents",
-    .backColor = kQuestionBack,
-    .borderStyle = 2,
     .clientWidth = 5436,
     .clientHeight = 3540,
-    .startUpPosition = ui::StartUp::Manual,
-    .clientLeft = 8544,
-    .clientTop = 4692,
+    .sizableAt = ScreenPlace{.left = 8544, .top = 4692},
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -44,19 +44,13 @@ constexpr ui::ClickDef kClicks[] = {
 }  // namespace
 
 // Sizable, at a fixed place on the screen.
-constexpr ui::WindowDef frmHomo = {
+constexpr ui::WindowDef frmHomo = question({
     .name = "frmHomo",
-    .caption = "frmHomo",
-    .backColor = kQuestionBack,
-    .borderStyle = 2,
     .clientWidth = 5760,
     .clientHeight = 4344,
-    .startUpPosition = ui::StartUp::Manual,
-    .clientLeft = 8292,
-    .clientTop = 4692,
+    .sizableAt = ScreenPlace{.left = 8292, .top = 4692},
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

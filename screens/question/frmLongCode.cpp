@@ -34,18 +34,13 @@ constexpr ui::ClickDef kClicks[] = {
 
 }  // namespace
 
-constexpr ui::WindowDef frmLongCode = {
+constexpr ui::WindowDef frmLongCode = question({
     .name = "frmLongCode",
-    .caption = "frmLongCode",
-    .backColor = kQuestionBack,
     .clientWidth = 5592,
     .clientHeight = 2976,
-    .startUpPosition = ui::StartUp::Manual,
-    .clientLeft = 8760,
-    .clientTop = 4932,
+    .sizableAt = ScreenPlace{.left = 8760, .top = 4932},
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -92,19 +92,13 @@ constexpr ui::ClickDef kClicks[] = {
 
 }  // namespace
 
-constexpr ui::WindowDef frmNameAgreed = {
+constexpr ui::WindowDef frmNameAgreed = question({
     .name = "frmNameAgreed",
-    .caption = "frmNameAgreed",
-    .backColor = kQuestionBack,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 5688,
     .clientHeight = 5520,
-    .startUpPosition = ui::StartUp::CenterScreen,
     .controls = kControls,
     .activate = Form_Activate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -36,19 +36,12 @@ constexpr ui::ClickDef kClicks[] = {
 
 }  // namespace
 
-constexpr ui::WindowDef frmOwnGenus = {
+constexpr ui::WindowDef frmOwnGenus = question({
     .name = "frmOwnGenus",
-    .caption = "frmOwnGenus",
-    .backColor = kQuestionBack,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 5784,
     .clientHeight = 4176,
-    .startUpPosition = ui::StartUp::CenterScreen,
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -37,19 +37,13 @@ constexpr ui::ClickDef kClicks[] = {
 }  // namespace
 
 // Sizable, at a fixed place on the screen.
-constexpr ui::WindowDef frmPreviousCode = {
+constexpr ui::WindowDef frmPreviousCode = question({
     .name = "frmPreviousCode",
-    .caption = "frmPreviousCode",
-    .backColor = kQuestionBack,
-    .borderStyle = 2,
     .clientWidth = 5676,
     .clientHeight = 3324,
-    .startUpPosition = ui::StartUp::Manual,
-    .clientLeft = 9576,
-    .clientTop = 4932,
+    .sizableAt = ScreenPlace{.left = 9576, .top = 4932},
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -69,18 +69,14 @@ constexpr ui::ClickDef kClicks[] = {
 
 }  // namespace
 
-constexpr ui::WindowDef frmStyle = {
+constexpr ui::WindowDef frmStyle = question({
     .name = "frmStyle",
-    .caption = "frmStyle",
-    .backColor = kQuestionBack,
     .clientWidth = 5664,
     .clientHeight = 4836,
-    .startUpPosition = ui::StartUp::Manual,
-    .clientLeft = 8412,
-    .clientTop = 4464,
+    .sizableAt = ScreenPlace{.left = 8412, .top = 4464},
     .controls = kControls,
     .activate = Form_Activate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def
