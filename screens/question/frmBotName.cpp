@@ -19,9 +19,7 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdNo = ui::control(kControls, "cmdNo");
-constexpr auto cmdYes = ui::control(kControls, "cmdYes");
+constexpr ui::Controls<kControls> ctl;
 
 void cmdNo_Click(Program& p, ui::Window& self)
 {
@@ -36,9 +34,9 @@ void cmdNo_Click(Program& p, ui::Window& self)
 }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdNo, cmdNo_Click},
-    {cmdYes, answers<"Y">},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdNo"], cmdNo_Click},
+    {ctl["cmdYes"], answers<"Y">},
 };
 
 }  // namespace

@@ -20,14 +20,12 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdNo = ui::control(kControls, "cmdNo");
-constexpr auto cmdYes = ui::control(kControls, "cmdYes");
+constexpr ui::Controls<kControls> ctl;
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdNo, answers<"pass">},
-    {cmdYes, fails<"fail">},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdNo"], answers<"pass">},
+    {ctl["cmdYes"], fails<"fail">},
 };
 
 }  // namespace

@@ -22,10 +22,7 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdHelp = ui::control(kControls, "cmdHelp");
-constexpr auto cmdNo = ui::control(kControls, "cmdNo");
-constexpr auto cmdYes = ui::control(kControls, "cmdYes");
+constexpr ui::Controls<kControls> ctl;
 
 void cmdHelp_Click(Program& p, ui::Window&) { p.host.show(win::frmChimHelp); }
 
@@ -37,10 +34,10 @@ void cmdYes_Click(Program& p, ui::Window& self)
 }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdHelp, cmdHelp_Click},
-    {cmdNo, answers<"no">},
-    {cmdYes, cmdYes_Click},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdHelp"], cmdHelp_Click},
+    {ctl["cmdNo"], answers<"no">},
+    {ctl["cmdYes"], cmdYes_Click},
 };
 
 }  // namespace

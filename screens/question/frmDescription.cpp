@@ -28,21 +28,18 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdNo = ui::control(kControls, "cmdNo");
-constexpr auto cmdYes = ui::control(kControls, "cmdYes");
-constexpr auto lblGroup = ui::control(kControls, "lblGroup");
+constexpr ui::Controls<kControls> ctl;
 
 void Form_Activate(Program& p, ui::Window& self)
 {
     questionActivate(p, self);
-    self.setVisible(lblGroup, p.state.intCategory == 2);
+    self.setVisible(ctl["lblGroup"], p.state.intCategory == 2);
 }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdNo, fails<"N">},
-    {cmdYes, answers<"Y">},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdNo"], fails<"N">},
+    {ctl["cmdYes"], answers<"Y">},
 };
 
 }  // namespace

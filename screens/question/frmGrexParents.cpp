@@ -22,14 +22,12 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdNo = ui::control(kControls, "cmdNo");
-constexpr auto cmdYes = ui::control(kControls, "cmdYes");
+constexpr ui::Controls<kControls> ctl;
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdNo, fails<"fail">},
-    {cmdYes, answers<"pass">},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdNo"], fails<"fail">},
+    {ctl["cmdYes"], answers<"pass">},
 };
 
 }  // namespace

@@ -19,9 +19,7 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdEpithet = ui::control(kControls, "cmdEpithet");
-constexpr auto cmdGenus = ui::control(kControls, "cmdGenus");
+constexpr ui::Controls<kControls> ctl;
 
 void cmdBack_Click(Program& p, ui::Window& self)
 {
@@ -39,9 +37,9 @@ void cmdEpithet_Click(Program& p, ui::Window& self)
 }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, cmdBack_Click},
-    {cmdEpithet, cmdEpithet_Click},
-    {cmdGenus, answers<"G">},
+    {ctl["cmdBack"], cmdBack_Click},
+    {ctl["cmdEpithet"], cmdEpithet_Click},
+    {ctl["cmdGenus"], answers<"G">},
 };
 
 }  // namespace

@@ -22,14 +22,12 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdNo = ui::control(kControls, "cmdNo");
-constexpr auto cmdYes = ui::control(kControls, "cmdYes");
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
+constexpr ui::Controls<kControls> ctl;
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdNo, answers<"N">},
-    {cmdYes, fails<"Y">},
-    {cmdBack, questionBack},
+    {ctl["cmdNo"], answers<"N">},
+    {ctl["cmdYes"], fails<"Y">},
+    {ctl["cmdBack"], questionBack},
 };
 
 }  // namespace

@@ -24,14 +24,12 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdNo = ui::control(kControls, "cmdNo");
-constexpr auto cmdYes = ui::control(kControls, "cmdYes");
+constexpr ui::Controls<kControls> ctl;
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdNo, answers<"N">},
-    {cmdYes, fails<"Y">},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdNo"], answers<"N">},
+    {ctl["cmdYes"], fails<"Y">},
 };
 
 }  // namespace

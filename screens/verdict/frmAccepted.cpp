@@ -26,24 +26,20 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdExit = ui::control(kControls, "cmdExit");
-constexpr auto cmdMore = ui::control(kControls, "cmdMore");
-constexpr auto lblInfo1 = ui::control(kControls, "lblInfo1");
-constexpr auto lblInfo2 = ui::control(kControls, "lblInfo2");
+constexpr ui::Controls<kControls> ctl;
 
 void Form_Activate(Program& p, ui::Window& self)
 {
     p.state.intNav = 0;
     const bool statutory = p.state.blnStatutory == kTrue;
-    self.setVisible(lblInfo1, statutory);
-    self.setVisible(lblInfo2, statutory);
+    self.setVisible(ctl["lblInfo1"], statutory);
+    self.setVisible(ctl["lblInfo2"], statutory);
 }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, verdictBackAgain},
-    {cmdExit, verdictExit},
-    {cmdMore, verdictNewName},
+    {ctl["cmdBack"], verdictBackAgain},
+    {ctl["cmdExit"], verdictExit},
+    {ctl["cmdMore"], verdictNewName},
 };
 
 }  // namespace

@@ -24,16 +24,15 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdExit = ui::control(kControls, "cmdExit");
-constexpr auto cmdNext = ui::control(kControls, "cmdNext");
+constexpr ui::Controls<kControls> ctl;
 
 void cmdExit_Click(Program& p, ui::Window&) { p.host.end(); }
 
 void cmdNext_Click(Program& p, ui::Window& self) { p.host.hide(self); }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdExit, cmdExit_Click},
-    {cmdNext, cmdNext_Click},
+    {ctl["cmdExit"], cmdExit_Click},
+    {ctl["cmdNext"], cmdNext_Click},
 };
 
 }  // namespace

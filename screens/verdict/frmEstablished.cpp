@@ -27,15 +27,12 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdExit = ui::control(kControls, "cmdExit");
-constexpr auto cmdNewName = ui::control(kControls, "cmdNewName");
-constexpr auto txtArticle = ui::control(kControls, "txtArticle");
+constexpr ui::Controls<kControls> ctl;
 
 void Form_Activate(Program& p, ui::Window& self)
 {
     p.state.intNav = 0;
-    self.setText(txtArticle, p.state.strArticle);
+    self.setText(ctl["txtArticle"], p.state.strArticle);
 }
 
 // Back here goes where Back on the priority question goes, not to that question again.
@@ -46,9 +43,9 @@ void cmdBack_Click(Program& p, ui::Window& self)
 }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, cmdBack_Click},
-    {cmdExit, verdictExit},
-    {cmdNewName, verdictNewName},
+    {ctl["cmdBack"], cmdBack_Click},
+    {ctl["cmdExit"], verdictExit},
+    {ctl["cmdNewName"], verdictNewName},
 };
 
 }  // namespace

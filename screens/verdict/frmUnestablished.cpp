@@ -29,23 +29,19 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdExit = ui::control(kControls, "cmdExit");
-constexpr auto cmdMore = ui::control(kControls, "cmdMore");
-constexpr auto txtArticle = ui::control(kControls, "txtArticle");
-constexpr auto lblTradeDes = ui::control(kControls, "lblTradeDes");
+constexpr ui::Controls<kControls> ctl;
 
 void Form_Activate(Program& p, ui::Window& self)
 {
     p.state.intNav = 0;
-    self.setText(txtArticle, p.state.strArticle);
-    self.setVisible(lblTradeDes, p.state.intCategory == 4);
+    self.setText(ctl["txtArticle"], p.state.strArticle);
+    self.setVisible(ctl["lblTradeDes"], p.state.intCategory == 4);
 }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, verdictBackAgain},
-    {cmdExit, verdictExit},
-    {cmdMore, verdictNewName},
+    {ctl["cmdBack"], verdictBackAgain},
+    {ctl["cmdExit"], verdictExit},
+    {ctl["cmdMore"], verdictNewName},
 };
 
 }  // namespace
