@@ -35,6 +35,10 @@ inline constexpr ui::Rgb kReferenceBand = 0x00FFFF;
 // pressed.
 void questionActivate(Program& p, ui::Window& self);
 
+// The Activate of every verdict starts here, with the same code: on a verdict it means New name
+// unless Back is pressed.
+inline void verdictActivate(Program& p, ui::Window& self) { questionActivate(p, self); }
+
 // The Click of cmdBack on every question window.
 void questionBack(Program& p, ui::Window& self);
 

@@ -24,9 +24,8 @@ constexpr ui::Controls<kControls> ctl;
 void cmdBack_Click(Program& p, ui::Window& self)
 {
     // Going back always leaves the graft-chimaera category, whatever an earlier answer set.
-    p.state.intNav = 1;
     p.state.intCategory = 6;
-    p.host.hide(self);
+    questionBack(p, self);
 }
 
 void cmdEpithet_Click(Program& p, ui::Window& self)

@@ -30,7 +30,7 @@ constexpr ui::Controls<kControls> ctl;
 
 void Form_Activate(Program& p, ui::Window& self)
 {
-    p.state.intNav = 0;
+    verdictActivate(p, self);
     const bool statutory = p.state.blnStatutory == kTrue;
     self.setVisible(ctl["lblInfo1"], statutory);
     self.setVisible(ctl["lblInfo2"], statutory);

@@ -31,19 +31,13 @@ constexpr ui::Controls<kControls> ctl;
 
 void Form_Activate(Program& p, ui::Window& self)
 {
-    p.state.intNav = 0;
+    verdictActivate(p, self);
     self.setText(ctl["txtArticle"], p.state.strArticle);
 }
 
-// Back here goes where Back on the priority question goes, not to that question again.
-void cmdBack_Click(Program& p, ui::Window& self)
-{
-    p.state.intNav = 1;
-    p.host.hide(self);
-}
-
 constexpr ui::ClickDef kClicks[] = {
-    {ctl["cmdBack"], cmdBack_Click},
+    // Back here goes where Back on the priority question goes, not to that question again.
+    {ctl["cmdBack"], questionBack},
     {ctl["cmdExit"], verdictExit},
     {ctl["cmdNewName"], verdictNewName},
 };

@@ -33,7 +33,7 @@ constexpr ui::Controls<kControls> ctl;
 
 void Form_Activate(Program& p, ui::Window& self)
 {
-    p.state.intNav = 0;
+    verdictActivate(p, self);
     self.setText(ctl["txtArticle"], p.state.strArticle);
     self.setVisible(ctl["lblTradeDes"], p.state.intCategory == 4);
 }
