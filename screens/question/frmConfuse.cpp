@@ -49,10 +49,9 @@ void Form_Activate(Program& p, ui::Window& self)
 
 void cmdNext_Click(Program& p, ui::Window& self)
 {
-    if (self.ticked(ctl["chkGen"]) || self.ticked(ctl["chkSyn"]) || self.ticked(ctl["chkExag"]))
-        failWith(p, self, "fail", win::frmUnestablished);
-    else
-        answer(p, self, "pass");
+    const bool anyTicked =
+        self.ticked(ctl["chkGen"]) || self.ticked(ctl["chkSyn"]) || self.ticked(ctl["chkExag"]);
+    passOrFail(p, self, anyTicked);
 }
 
 constexpr ui::ClickDef kClicks[] = {

@@ -34,10 +34,7 @@ void cmdHelp_Click(Program& p, ui::Window&) { p.host.show(win::frmProsHelp); }
 
 void cmdNext_Click(Program& p, ui::Window& self)
 {
-    if (self.ticked(ctl["chkPros1"]) || self.ticked(ctl["chkPros2"]))
-        failWith(p, self, "fail", win::frmUnestablished);
-    else
-        answer(p, self, "pass");
+    passOrFail(p, self, self.ticked(ctl["chkPros1"]) || self.ticked(ctl["chkPros2"]));
 }
 
 constexpr ui::ClickDef kClicks[] = {

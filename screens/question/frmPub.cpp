@@ -72,11 +72,9 @@ void Form_Activate(Program& p, ui::Window& self)
 
 void cmdNext_Click(Program& p, ui::Window& self)
 {
-    if (!self.ticked(ctl["chkPub1"]) || !self.ticked(ctl["chkPub2"]) ||
-        !self.ticked(ctl["chkPub3"]))
-        failWith(p, self, "fail", win::frmUnestablished);
-    else
-        answer(p, self, "pass");
+    const bool allTicked =
+        self.ticked(ctl["chkPub1"]) && self.ticked(ctl["chkPub2"]) && self.ticked(ctl["chkPub3"]);
+    passOrFail(p, self, !allTicked);
 }
 
 constexpr ui::ClickDef kClicks[] = {

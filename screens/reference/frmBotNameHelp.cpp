@@ -37,19 +37,12 @@ constexpr ui::ClickDef kClicks[] = {
 
 }  // namespace
 
-constexpr ui::WindowDef frmBotNameHelp = {
+constexpr ui::WindowDef frmBotNameHelp = reference({
     .name = "frmBotNameHelp",
-    .caption = "frmBotNameHelp",
-    .backColor = kWhite,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 8448,
     .clientHeight = 5640,
-    .startUpPosition = ui::StartUp::WindowsDefault,
-    .font = kArial9,
     .controls = kControls,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

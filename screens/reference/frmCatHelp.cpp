@@ -49,19 +49,12 @@ constexpr ui::ClickDef kClicks[] = {
 
 }  // namespace
 
-constexpr ui::WindowDef frmCatHelp = {
+constexpr ui::WindowDef frmCatHelp = reference({
     .name = "frmCatHelp",
-    .caption = "frmCatHelp",
-    .backColor = kWhite,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 7860,
     .clientHeight = 8268,
-    .startUpPosition = ui::StartUp::WindowsDefault,
-    .font = kArial9,
     .controls = kControls,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -36,19 +36,12 @@ constexpr ui::ClickDef kClicks[] = {
 
 }  // namespace
 
-constexpr ui::WindowDef frmChimHelp = {
+constexpr ui::WindowDef frmChimHelp = reference({
     .name = "frmChimHelp",
-    .caption = "frmChimHelp",
-    .backColor = kWhite,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 6384,
     .clientHeight = 4572,
-    .startUpPosition = ui::StartUp::WindowsDefault,
-    .font = kArial9,
     .controls = kControls,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -37,19 +37,12 @@ constexpr ui::ClickDef kClicks[] = {
 
 }  // namespace
 
-constexpr ui::WindowDef frmConsHelp = {
+constexpr ui::WindowDef frmConsHelp = reference({
     .name = "frmConsHelp",
-    .caption = "frmConsHelp",
-    .backColor = kWhite,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 6384,
     .clientHeight = 4620,
-    .startUpPosition = ui::StartUp::WindowsDefault,
-    .font = kArial9,
     .controls = kControls,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

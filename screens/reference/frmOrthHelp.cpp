@@ -37,16 +37,14 @@ constexpr ui::ClickDef kClicks[] = {
 
 }  // namespace
 
-constexpr ui::WindowDef frmOrthHelp = {
+constexpr ui::WindowDef frmOrthHelp = reference({
     .name = "frmOrthHelp",
-    .caption = "frmOrthHelp",
-    .backColor = kWhite,
-    .borderStyle = 2,
     .clientWidth = 7440,
     .clientHeight = 4656,
-    .startUpPosition = ui::StartUp::WindowsDefault,
+    .sizable = true,
+    .font = std::nullopt,
     .controls = kControls,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

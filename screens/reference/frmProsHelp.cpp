@@ -45,20 +45,13 @@ constexpr ui::ClickDef kClicks[] = {
 
 }  // namespace
 
-constexpr ui::WindowDef frmProsHelp = {
+constexpr ui::WindowDef frmProsHelp = reference({
     .name = "frmProsHelp",
-    .caption = "frmProsHelp",
-    .backColor = kWhite,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 6384,
     .clientHeight = 4452,
-    .startUpPosition = ui::StartUp::WindowsDefault,
-    .font = kArial9,
     .controls = kControls,
     .activate = Form_Activate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -34,19 +34,12 @@ constexpr ui::ClickDef kClicks[] = {
 
 }  // namespace
 
-constexpr ui::WindowDef frmTranslitHelp = {
+constexpr ui::WindowDef frmTranslitHelp = reference({
     .name = "frmTranslitHelp",
-    .caption = "frmTranslitHelp",
-    .backColor = kWhite,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 5004,
     .clientHeight = 3864,
-    .startUpPosition = ui::StartUp::WindowsDefault,
-    .font = kArial9,
     .controls = kControls,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

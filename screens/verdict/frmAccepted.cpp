@@ -38,25 +38,19 @@ void Form_Activate(Program& p, ui::Window& self)
 
 constexpr ui::ClickDef kClicks[] = {
     {ctl["cmdBack"], verdictBackAgain},
-    {ctl["cmdExit"], verdictExit},
+    {ctl["cmdExit"], exitProgram},
     {ctl["cmdMore"], verdictNewName},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmAccepted = {
+constexpr ui::WindowDef frmAccepted = verdict({
     .name = "frmAccepted",
-    .caption = "frmAccepted",
-    .backColor = kWhite,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 5232,
     .clientHeight = 3792,
-    .startUpPosition = ui::StartUp::CenterScreen,
     .controls = kControls,
     .activate = Form_Activate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

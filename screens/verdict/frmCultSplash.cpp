@@ -26,12 +26,10 @@ constexpr ui::ControlDef kControls[] = {
 
 constexpr ui::Controls<kControls> ctl;
 
-void cmdExit_Click(Program& p, ui::Window&) { p.host.end(); }
-
 void cmdNext_Click(Program& p, ui::Window& self) { p.host.hide(self); }
 
 constexpr ui::ClickDef kClicks[] = {
-    {ctl["cmdExit"], cmdExit_Click},
+    {ctl["cmdExit"], exitProgram},
     {ctl["cmdNext"], cmdNext_Click},
 };
 

@@ -31,33 +31,26 @@ constexpr ui::Controls<kControls> ctl;
 
 void Form_Activate(Program& p, ui::Window& self)
 {
-    verdictActivate(p, self);
-    self.setText(ctl["txtArticle"], p.state.strArticle);
+    verdictActivateWithArticle(p, self, ctl["txtArticle"]);
 }
 
 constexpr ui::ClickDef kClicks[] = {
     // Back here goes where Back on the priority question goes, not to that question again.
     {ctl["cmdBack"], questionBack},
-    {ctl["cmdExit"], verdictExit},
+    {ctl["cmdExit"], exitProgram},
     {ctl["cmdNewName"], verdictNewName},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmEstablished = {
+constexpr ui::WindowDef frmEstablished = verdict({
     .name = "frmEstablished",
-    .caption = "frmEstablished",
-    .backColor = kWhite,
     .foreColor = 0x808000,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 5220,
     .clientHeight = 3792,
-    .startUpPosition = ui::StartUp::CenterScreen,
     .controls = kControls,
     .activate = Form_Activate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

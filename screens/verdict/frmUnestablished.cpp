@@ -33,33 +33,26 @@ constexpr ui::Controls<kControls> ctl;
 
 void Form_Activate(Program& p, ui::Window& self)
 {
-    verdictActivate(p, self);
-    self.setText(ctl["txtArticle"], p.state.strArticle);
+    verdictActivateWithArticle(p, self, ctl["txtArticle"]);
     self.setVisible(ctl["lblTradeDes"], p.state.intCategory == 4);
 }
 
 constexpr ui::ClickDef kClicks[] = {
     {ctl["cmdBack"], verdictBackAgain},
-    {ctl["cmdExit"], verdictExit},
+    {ctl["cmdExit"], exitProgram},
     {ctl["cmdMore"], verdictNewName},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmUnestablished = {
+constexpr ui::WindowDef frmUnestablished = verdict({
     .name = "frmUnestablished",
-    .caption = "frmUnestablished",
-    .backColor = kWhite,
     .foreColor = kBlack,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 4980,
     .clientHeight = 3732,
-    .startUpPosition = ui::StartUp::CenterScreen,
     .controls = kControls,
     .activate = Form_Activate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def
