@@ -1,7 +1,8 @@
 #pragma once
 
-// What the windows share: the fonts and colours they store, and the rules every question
-// window follows on activation, on Back and on an answer.
+// What the windows share: the fonts and colours they store, the part of the definition that
+// each sort of window has in common, and the rules every question window follows on
+// activation, on Back and on an answer.
 
 #include "flow/Program.h"
 #include "screens/Windows.h"
