@@ -28,6 +28,20 @@ void answer(Program& p, ui::Window& self, std::string_view tag)
     p.host.hide(self);
 }
 
+void passOrFail(Program& p, ui::Window& self, bool failed)
+{
+    if (failed)
+        failWith(p, self, "fail", win::frmUnestablished);
+    else
+        answer(p, self, "pass");
+}
+
+void verdictActivateWithArticle(Program& p, ui::Window& self, ui::Ctl articleBox)
+{
+    verdictActivate(p, self);
+    self.setText(articleBox, p.state.strArticle);
+}
+
 void verdictBackAgain(Program& p, ui::Window& self)
 {
     p.state.intNav = 2;
@@ -36,7 +50,7 @@ void verdictBackAgain(Program& p, ui::Window& self)
 
 void verdictNewName(Program& p, ui::Window& self) { p.host.hide(self); }
 
-void verdictExit(Program& p, ui::Window&) { p.host.end(); }
+void exitProgram(Program& p, ui::Window&) { p.host.end(); }
 
 void closeReference(Program& p, ui::Window& self) { p.host.hide(self); }
 

@@ -5,19 +5,10 @@ namespace nw {
 namespace {
 
 const ui::WindowDef* const kWindows[] = {
-    &def::frmCultSplash,  &def::frmAccepted,    &def::frmEstablished,  &def::frmUnestablished,
-    &def::frmCatHelp,     &def::frmConsHelp,    &def::frmChimHelp,     &def::frmBotNameHelp,
-    &def::frmOrthHelp,    &def::frmProsHelp,    &def::frmTranslitHelp, &def::frmCategory,
-    &def::frmPubDate,     &def::frmConserve,    &def::frmStartDate,    &def::frmPub,
-    &def::frmDescription, &def::frmNameAgreed,  &def::frmHomo,         &def::frmPreviousCode,
-    &def::frmPriority,    &def::frmBotCorrect,  &def::frmLatin,        &def::frmBotName,
-    &def::frmBotName1,    &def::frmStyle,       &def::frmLongCode,     &def::frmLongName,
-    &def::frmOwnGenus,    &def::frmProscribed,  &def::frmConfuse,      &def::frmGrexParents,
-    &def::frmGrexNotho,   &def::frmChimSameGen, &def::frmIntergen,     &def::frmChimParents,
-    &def::frmChimHomo,
+#define NW_WINDOW(name) &def::name,
+#include "screens/WindowList.h"
+#undef NW_WINDOW
 };
-
-static_assert(std::size(kWindows) == win::Count);
 
 }  // namespace
 

@@ -74,6 +74,13 @@ consteval Ctl control(const ControlDef (&controls)[N], std::string_view name)
     throw "no control of that name in this window";
 }
 
+// The controls of one window's table, reached by the names the table gives them:
+// `ctl["cmdNext"]`. The lookup is done by the compiler, so a name missing from the table
+// fails to build.
+template <const auto& Table> struct Controls {
+    consteval Ctl operator[](std::string_view name) const { return control(Table, name); }
+};
+
 using Handler = void (*)(Context&, Window& self);
 
 struct ClickDef {

@@ -27,11 +27,7 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdFormHelp = ui::control(kControls, "cmdFormHelp");
-constexpr auto cmdNext = ui::control(kControls, "cmdNext");
-constexpr auto cmdOrthHelp = ui::control(kControls, "cmdOrthHelp");
-constexpr auto cmdTransHelp = ui::control(kControls, "cmdTransHelp");
+constexpr ui::Controls<kControls> ctl;
 
 void cmdFormHelp_Click(Program& p, ui::Window&) { p.host.show(win::frmBotNameHelp); }
 
@@ -43,25 +39,22 @@ void cmdTransHelp_Click(Program& p, ui::Window&) { p.host.show(win::frmTranslitH
 void cmdNext_Click(Program& p, ui::Window& self) { p.host.hide(self); }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},          {cmdFormHelp, cmdFormHelp_Click},   {cmdNext, cmdNext_Click},
-    {cmdOrthHelp, cmdOrthHelp_Click}, {cmdTransHelp, cmdTransHelp_Click},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdFormHelp"], cmdFormHelp_Click},
+    {ctl["cmdNext"], cmdNext_Click},
+    {ctl["cmdOrthHelp"], cmdOrthHelp_Click},
+    {ctl["cmdTransHelp"], cmdTransHelp_Click},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmBotCorrect = {
+constexpr ui::WindowDef frmBotCorrect = question({
     .name = "frmBotCorrect",
-    .caption = "frmBotCorrect",
-    .backColor = kQuestionBack,
-    .borderStyle = 2,
     .clientWidth = 5796,
     .clientHeight = 3420,
-    .startUpPosition = ui::StartUp::Manual,
-    .clientLeft = 7824,
-    .clientTop = 4584,
+    .sizableAt = ScreenPlace{.left = 7824, .top = 4584},
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -19,9 +19,7 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdNo = ui::control(kControls, "cmdNo");
-constexpr auto cmdYes = ui::control(kControls, "cmdYes");
+constexpr ui::Controls<kControls> ctl;
 
 void cmdNo_Click(Program& p, ui::Window& self)
 {
@@ -36,26 +34,19 @@ void cmdNo_Click(Program& p, ui::Window& self)
 }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdNo, cmdNo_Click},
-    {cmdYes, answers<"Y">},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdNo"], cmdNo_Click},
+    {ctl["cmdYes"], answers<"Y">},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmBotName = {
+constexpr ui::WindowDef frmBotName = question({
     .name = "frmBotName",
-    .caption = "frmBotName",
-    .backColor = kQuestionBack,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 5724,
     .clientHeight = 3192,
-    .startUpPosition = ui::StartUp::CenterScreen,
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -19,31 +19,22 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdNo = ui::control(kControls, "cmdNo");
-constexpr auto cmdYes = ui::control(kControls, "cmdYes");
+constexpr ui::Controls<kControls> ctl;
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdNo, fails<"N">},
-    {cmdYes, answers<"Y">},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdNo"], fails<"N">},
+    {ctl["cmdYes"], answers<"Y">},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmBotName1 = {
+constexpr ui::WindowDef frmBotName1 = question({
     .name = "frmBotName1",
-    .caption = "frmBotName1",
-    .backColor = kQuestionBack,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 5664,
     .clientHeight = 3192,
-    .startUpPosition = ui::StartUp::CenterScreen,
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -38,14 +38,7 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdHelp = ui::control(kControls, "cmdHelp");
-constexpr auto cmdNext = ui::control(kControls, "cmdNext");
-constexpr auto optCat1 = ui::control(kControls, "optCat1");
-constexpr auto optCat2 = ui::control(kControls, "optCat2");
-constexpr auto optCat3 = ui::control(kControls, "optCat3");
-constexpr auto optCat4 = ui::control(kControls, "optCat4");
-constexpr auto optCat5 = ui::control(kControls, "optCat5");
+constexpr ui::Controls<kControls> ctl;
 
 void cmdHelp_Click(Program& p, ui::Window&) { p.host.show(win::frmCatHelp); }
 
@@ -53,41 +46,34 @@ void cmdNext_Click(Program& p, ui::Window& self)
 {
     // optCat6 is never tested: none of the first five selected means a graft chimaera.
     std::int16_t category = 6;
-    if (self.selected(optCat1))
+    if (self.selected(ctl["optCat1"]))
         category = 1;
-    else if (self.selected(optCat2))
+    else if (self.selected(ctl["optCat2"]))
         category = 2;
-    else if (self.selected(optCat3))
+    else if (self.selected(ctl["optCat3"]))
         category = 3;
-    else if (self.selected(optCat4))
+    else if (self.selected(ctl["optCat4"]))
         category = 4;
-    else if (self.selected(optCat5))
+    else if (self.selected(ctl["optCat5"]))
         category = 5;
     p.state.intCategory = category;
     p.host.hide(self);
 }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdHelp, cmdHelp_Click},
-    {cmdNext, cmdNext_Click},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdHelp"], cmdHelp_Click},
+    {ctl["cmdNext"], cmdNext_Click},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmCategory = {
+constexpr ui::WindowDef frmCategory = question({
     .name = "frmCategory",
-    .caption = "frmCategory",
-    .backColor = kQuestionBack,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 5700,
     .clientHeight = 6252,
-    .startUpPosition = ui::StartUp::CenterScreen,
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -20,31 +20,23 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdNo = ui::control(kControls, "cmdNo");
-constexpr auto cmdYes = ui::control(kControls, "cmdYes");
+constexpr ui::Controls<kControls> ctl;
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdNo, answers<"pass">},
-    {cmdYes, fails<"fail">},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdNo"], answers<"pass">},
+    {ctl["cmdYes"], fails<"fail">},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmChimHomo = {
+constexpr ui::WindowDef frmChimHomo = question({
     .name = "frmChimHomo",
-    .caption = "frmChimHomo",
-    .backColor = kQuestionBack,
-    .borderStyle = 2,
     .clientWidth = 5700,
     .clientHeight = 2976,
-    .startUpPosition = ui::StartUp::Manual,
-    .clientLeft = 7824,
-    .clientTop = 5400,
+    .sizableAt = ScreenPlace{.left = 7824, .top = 5400},
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -21,31 +21,23 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdNo = ui::control(kControls, "cmdNo");
-constexpr auto cmdYes = ui::control(kControls, "cmdYes");
+constexpr ui::Controls<kControls> ctl;
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdNo, fails<"fail">},
-    {cmdYes, answers<"pass">},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdNo"], fails<"fail">},
+    {ctl["cmdYes"], answers<"pass">},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmChimParents = {
+constexpr ui::WindowDef frmChimParents = question({
     .name = "frmChimParents",
-    .caption = "frmChimParents",
-    .backColor = kQuestionBack,
-    .borderStyle = 2,
     .clientWidth = 5628,
     .clientHeight = 3000,
-    .startUpPosition = ui::StartUp::Manual,
-    .clientLeft = 8184,
-    .clientTop = 5172,
+    .sizableAt = ScreenPlace{.left = 8184, .top = 5172},
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

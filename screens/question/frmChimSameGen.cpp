@@ -22,10 +22,7 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdHelp = ui::control(kControls, "cmdHelp");
-constexpr auto cmdNo = ui::control(kControls, "cmdNo");
-constexpr auto cmdYes = ui::control(kControls, "cmdYes");
+constexpr ui::Controls<kControls> ctl;
 
 void cmdHelp_Click(Program& p, ui::Window&) { p.host.show(win::frmChimHelp); }
 
@@ -37,27 +34,21 @@ void cmdYes_Click(Program& p, ui::Window& self)
 }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdHelp, cmdHelp_Click},
-    {cmdNo, answers<"no">},
-    {cmdYes, cmdYes_Click},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdHelp"], cmdHelp_Click},
+    {ctl["cmdNo"], answers<"no">},
+    {ctl["cmdYes"], cmdYes_Click},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmChimSameGen = {
+constexpr ui::WindowDef frmChimSameGen = question({
     .name = "frmChimSameGen",
-    .caption = "frmChimSameGen",
-    .backColor = kQuestionBack,
-    .borderStyle = 2,
     .clientWidth = 5532,
     .clientHeight = 3144,
-    .startUpPosition = ui::StartUp::Manual,
-    .clientLeft = 8184,
-    .clientTop = 4584,
+    .sizableAt = ScreenPlace{.left = 8184, .top = 4584},
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

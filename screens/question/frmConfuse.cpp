@@ -32,11 +32,7 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdNext = ui::control(kControls, "cmdNext");
-constexpr auto chkExag = ui::control(kControls, "chkExag");
-constexpr auto chkSyn = ui::control(kControls, "chkSyn");
-constexpr auto chkGen = ui::control(kControls, "chkGen");
+constexpr ui::Controls<kControls> ctl;
 
 // Up to 1995 similarity to another epithet is not asked: its tick is cleared, so that a tick
 // left from an earlier name cannot fail this one, and the box is greyed.
@@ -44,40 +40,35 @@ void Form_Activate(Program& p, ui::Window& self)
 {
     questionActivate(p, self);
     if (p.state.intPubYear > 1995) {
-        self.setEnabled(chkSyn, true);
+        self.setEnabled(ctl["chkSyn"], true);
     } else {
-        self.setValue(chkSyn, ui::kUnticked);
-        self.setEnabled(chkSyn, false);
+        self.setValue(ctl["chkSyn"], ui::kUnticked);
+        self.setEnabled(ctl["chkSyn"], false);
     }
 }
 
 void cmdNext_Click(Program& p, ui::Window& self)
 {
-    if (self.ticked(chkGen) || self.ticked(chkSyn) || self.ticked(chkExag))
-        failWith(p, self, "fail", win::frmUnestablished);
-    else
-        answer(p, self, "pass");
+    const bool anyTicked =
+        self.ticked(ctl["chkGen"]) || self.ticked(ctl["chkSyn"]) || self.ticked(ctl["chkExag"]);
+    passOrFail(p, self, anyTicked);
 }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdNext, cmdNext_Click},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdNext"], cmdNext_Click},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmConfuse = {
+constexpr ui::WindowDef frmConfuse = question({
     .name = "frmConfuse",
-    .caption = "frmConfuse",
-    .backColor = kQuestionBack,
     .clientWidth = 5688,
     .clientHeight = 4644,
-    .startUpPosition = ui::StartUp::Manual,
-    .clientLeft = 9000,
-    .clientTop = 4104,
+    .sizableAt = ScreenPlace{.left = 9000, .top = 4104},
     .controls = kControls,
     .activate = Form_Activate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -28,21 +28,16 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdHelp = ui::control(kControls, "cmdHelp");
-constexpr auto cmdNext = ui::control(kControls, "cmdNext");
-constexpr auto optStat = ui::control(kControls, "optStat");
-constexpr auto optCons = ui::control(kControls, "optCons");
-constexpr auto optRej = ui::control(kControls, "optRej");
+constexpr ui::Controls<kControls> ctl;
 
 void cmdHelp_Click(Program& p, ui::Window&) { p.host.show(win::frmConsHelp); }
 
 void cmdNext_Click(Program& p, ui::Window& self)
 {
-    p.state.blnStatutory = self.selected(optStat) ? kTrue : kFalse;
-    if (self.selected(optCons) || self.selected(optStat))
+    p.state.blnStatutory = self.selected(ctl["optStat"]) ? kTrue : kFalse;
+    if (self.selected(ctl["optCons"]) || self.selected(ctl["optStat"]))
         failWith(p, self, "restart", win::frmAccepted);
-    else if (self.selected(optRej))
+    else if (self.selected(ctl["optRej"]))
         failWith(p, self, "restart", win::frmUnestablished);
     else
         self.setTag("next");
@@ -51,26 +46,19 @@ void cmdNext_Click(Program& p, ui::Window& self)
 }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdHelp, cmdHelp_Click},
-    {cmdNext, cmdNext_Click},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdHelp"], cmdHelp_Click},
+    {ctl["cmdNext"], cmdNext_Click},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmConserve = {
+constexpr ui::WindowDef frmConserve = question({
     .name = "frmConserve",
-    .caption = "frmConserve",
-    .backColor = kQuestionBack,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 5760,
     .clientHeight = 5016,
-    .startUpPosition = ui::StartUp::CenterScreen,
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -28,38 +28,29 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdNo = ui::control(kControls, "cmdNo");
-constexpr auto cmdYes = ui::control(kControls, "cmdYes");
-constexpr auto lblGroup = ui::control(kControls, "lblGroup");
+constexpr ui::Controls<kControls> ctl;
 
 void Form_Activate(Program& p, ui::Window& self)
 {
     questionActivate(p, self);
-    self.setVisible(lblGroup, p.state.intCategory == 2);
+    self.setVisible(ctl["lblGroup"], p.state.intCategory == 2);
 }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdNo, fails<"N">},
-    {cmdYes, answers<"Y">},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdNo"], fails<"N">},
+    {ctl["cmdYes"], answers<"Y">},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmDescription = {
+constexpr ui::WindowDef frmDescription = question({
     .name = "frmDescription",
-    .caption = "frmDescription",
-    .backColor = kQuestionBack,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 5748,
     .clientHeight = 4020,
-    .startUpPosition = ui::StartUp::CenterScreen,
     .controls = kControls,
     .activate = Form_Activate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -22,31 +22,23 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdNo = ui::control(kControls, "cmdNo");
-constexpr auto cmdYes = ui::control(kControls, "cmdYes");
+constexpr ui::Controls<kControls> ctl;
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdNo, answers<"pass">},
-    {cmdYes, fails<"fail">},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdNo"], answers<"pass">},
+    {ctl["cmdYes"], fails<"fail">},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmGrexNotho = {
+constexpr ui::WindowDef frmGrexNotho = question({
     .name = "frmGrexNotho",
-    .caption = "frmGrexNotho",
-    .backColor = kQuestionBack,
-    .borderStyle = 2,
     .clientWidth = 5604,
     .clientHeight = 3612,
-    .startUpPosition = ui::StartUp::Manual,
-    .clientLeft = 8772,
-    .clientTop = 4692,
+    .sizableAt = ScreenPlace{.left = 8772, .top = 4692},
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -22,31 +22,23 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdNo = ui::control(kControls, "cmdNo");
-constexpr auto cmdYes = ui::control(kControls, "cmdYes");
+constexpr ui::Controls<kControls> ctl;
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdNo, fails<"fail">},
-    {cmdYes, answers<"pass">},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdNo"], fails<"fail">},
+    {ctl["cmdYes"], answers<"pass">},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmGrexParents = {
+constexpr ui::WindowDef frmGrexParents = question({
     .name = "frmGrexParents",
-    .caption = "frmGrexParents",
-    .backColor = kQuestionBack,
-    .borderStyle = 2,
     .clientWidth = 5436,
     .clientHeight = 3540,
-    .startUpPosition = ui::StartUp::Manual,
-    .clientLeft = 8544,
-    .clientTop = 4692,
+    .sizableAt = ScreenPlace{.left = 8544, .top = 4692},
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -31,32 +31,24 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdNo = ui::control(kControls, "cmdNo");
-constexpr auto cmdYes = ui::control(kControls, "cmdYes");
+constexpr ui::Controls<kControls> ctl;
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdNo, answers<"N">},
-    {cmdYes, fails<"Y">},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdNo"], answers<"N">},
+    {ctl["cmdYes"], fails<"Y">},
 };
 
 }  // namespace
 
 // Sizable, at a fixed place on the screen.
-constexpr ui::WindowDef frmHomo = {
+constexpr ui::WindowDef frmHomo = question({
     .name = "frmHomo",
-    .caption = "frmHomo",
-    .backColor = kQuestionBack,
-    .borderStyle = 2,
     .clientWidth = 5760,
     .clientHeight = 4344,
-    .startUpPosition = ui::StartUp::Manual,
-    .clientLeft = 8292,
-    .clientTop = 4692,
+    .sizableAt = ScreenPlace{.left = 8292, .top = 4692},
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

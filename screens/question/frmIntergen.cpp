@@ -19,16 +19,13 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdEpithet = ui::control(kControls, "cmdEpithet");
-constexpr auto cmdGenus = ui::control(kControls, "cmdGenus");
+constexpr ui::Controls<kControls> ctl;
 
 void cmdBack_Click(Program& p, ui::Window& self)
 {
     // Going back always leaves the graft-chimaera category, whatever an earlier answer set.
-    p.state.intNav = 1;
     p.state.intCategory = 6;
-    p.host.hide(self);
+    questionBack(p, self);
 }
 
 void cmdEpithet_Click(Program& p, ui::Window& self)
@@ -39,26 +36,19 @@ void cmdEpithet_Click(Program& p, ui::Window& self)
 }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, cmdBack_Click},
-    {cmdEpithet, cmdEpithet_Click},
-    {cmdGenus, answers<"G">},
+    {ctl["cmdBack"], cmdBack_Click},
+    {ctl["cmdEpithet"], cmdEpithet_Click},
+    {ctl["cmdGenus"], answers<"G">},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmIntergen = {
+constexpr ui::WindowDef frmIntergen = question({
     .name = "frmIntergen",
-    .caption = "frmIntergen",
-    .backColor = kQuestionBack,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 5652,
     .clientHeight = 3192,
-    .startUpPosition = ui::StartUp::CenterScreen,
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

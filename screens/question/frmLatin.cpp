@@ -25,31 +25,22 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdNo = ui::control(kControls, "cmdNo");
-constexpr auto cmdYes = ui::control(kControls, "cmdYes");
+constexpr ui::Controls<kControls> ctl;
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdNo, answers<"modern">},
-    {cmdYes, answers<"latin">},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdNo"], answers<"modern">},
+    {ctl["cmdYes"], answers<"latin">},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmLatin = {
+constexpr ui::WindowDef frmLatin = question({
     .name = "frmLatin",
-    .caption = "frmLatin",
-    .backColor = kQuestionBack,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 5820,
     .clientHeight = 4284,
-    .startUpPosition = ui::StartUp::CenterScreen,
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -22,30 +22,23 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdNo = ui::control(kControls, "cmdNo");
-constexpr auto cmdYes = ui::control(kControls, "cmdYes");
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
+constexpr ui::Controls<kControls> ctl;
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdNo, answers<"N">},
-    {cmdYes, fails<"Y">},
-    {cmdBack, questionBack},
+    {ctl["cmdNo"], answers<"N">},
+    {ctl["cmdYes"], fails<"Y">},
+    {ctl["cmdBack"], questionBack},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmLongCode = {
+constexpr ui::WindowDef frmLongCode = question({
     .name = "frmLongCode",
-    .caption = "frmLongCode",
-    .backColor = kQuestionBack,
     .clientWidth = 5592,
     .clientHeight = 2976,
-    .startUpPosition = ui::StartUp::Manual,
-    .clientLeft = 8760,
-    .clientTop = 4932,
+    .sizableAt = ScreenPlace{.left = 8760, .top = 4932},
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -35,10 +35,7 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdNext = ui::control(kControls, "cmdNext");
-constexpr auto chkOrig = ui::control(kControls, "chkOrig");
-constexpr auto lblGroup = ui::control(kControls, "lblGroup");
+constexpr ui::Controls<kControls> ctl;
 
 struct Condition {
     ui::Ctl box;
@@ -49,10 +46,10 @@ struct Condition {
 // failure shows; the first unticked one decides.
 // clang-format off
 constexpr Condition kConditions[] = {
-    {ui::control(kControls, "chkAuth"), "27.6"},
-    {chkOrig, "31.4"},
-    {ui::control(kControls, "chkPrior"), "31.3"},
-    {ui::control(kControls, "chkExist"), "27,7"},
+    {ctl["chkAuth"], "27.6"},
+    {ctl["chkOrig"], "31.4"},
+    {ctl["chkPrior"], "31.3"},
+    {ctl["chkExist"], "27,7"},
 };
 // clang-format on
 
@@ -63,9 +60,9 @@ void Form_Activate(Program& p, ui::Window& self)
     questionActivate(p, self);
     const bool group = p.state.intCategory == 2;
     if (group)
-        self.setValue(chkOrig, ui::kTicked);
-    self.setEnabled(chkOrig, !group);
-    self.setVisible(lblGroup, group);
+        self.setValue(ctl["chkOrig"], ui::kTicked);
+    self.setEnabled(ctl["chkOrig"], !group);
+    self.setVisible(ctl["lblGroup"], group);
 }
 
 void cmdNext_Click(Program& p, ui::Window& self)
@@ -86,25 +83,19 @@ void cmdNext_Click(Program& p, ui::Window& self)
 }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdNext, cmdNext_Click},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdNext"], cmdNext_Click},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmNameAgreed = {
+constexpr ui::WindowDef frmNameAgreed = question({
     .name = "frmNameAgreed",
-    .caption = "frmNameAgreed",
-    .backColor = kQuestionBack,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 5688,
     .clientHeight = 5520,
-    .startUpPosition = ui::StartUp::CenterScreen,
     .controls = kControls,
     .activate = Form_Activate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

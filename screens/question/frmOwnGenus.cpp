@@ -24,31 +24,22 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdNo = ui::control(kControls, "cmdNo");
-constexpr auto cmdYes = ui::control(kControls, "cmdYes");
+constexpr ui::Controls<kControls> ctl;
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdNo, answers<"N">},
-    {cmdYes, fails<"Y">},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdNo"], answers<"N">},
+    {ctl["cmdYes"], fails<"Y">},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmOwnGenus = {
+constexpr ui::WindowDef frmOwnGenus = question({
     .name = "frmOwnGenus",
-    .caption = "frmOwnGenus",
-    .backColor = kQuestionBack,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 5784,
     .clientHeight = 4176,
-    .startUpPosition = ui::StartUp::CenterScreen,
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

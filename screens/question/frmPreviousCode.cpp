@@ -24,32 +24,24 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdNo = ui::control(kControls, "cmdNo");
-constexpr auto cmdYes = ui::control(kControls, "cmdYes");
+constexpr ui::Controls<kControls> ctl;
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdNo, answers<"N">},
-    {cmdYes, fails<"Y">},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdNo"], answers<"N">},
+    {ctl["cmdYes"], fails<"Y">},
 };
 
 }  // namespace
 
 // Sizable, at a fixed place on the screen.
-constexpr ui::WindowDef frmPreviousCode = {
+constexpr ui::WindowDef frmPreviousCode = question({
     .name = "frmPreviousCode",
-    .caption = "frmPreviousCode",
-    .backColor = kQuestionBack,
-    .borderStyle = 2,
     .clientWidth = 5676,
     .clientHeight = 3324,
-    .startUpPosition = ui::StartUp::Manual,
-    .clientLeft = 9576,
-    .clientTop = 4932,
+    .sizableAt = ScreenPlace{.left = 9576, .top = 4932},
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -28,12 +28,7 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdNo = ui::control(kControls, "cmdNo");
-constexpr auto cmdYes = ui::control(kControls, "cmdYes");
-constexpr auto lblLatin = ui::control(kControls, "lblLatin");
-constexpr auto lblInfo1 = ui::control(kControls, "lblInfo1");
-constexpr auto lblInfo2 = ui::control(kControls, "lblInfo2");
+constexpr ui::Controls<kControls> ctl;
 
 // lblLatin and lblInfo2 share one place: the note on a retained botanical epithet, or the two
 // general notes.
@@ -41,9 +36,9 @@ void Form_Activate(Program& p, ui::Window& self)
 {
     questionActivate(p, self);
     const bool retained = p.state.blnRetainsBotName == kTrue;
-    self.setVisible(lblLatin, retained);
-    self.setVisible(lblInfo1, !retained);
-    self.setVisible(lblInfo2, !retained);
+    self.setVisible(ctl["lblLatin"], retained);
+    self.setVisible(ctl["lblInfo1"], !retained);
+    self.setVisible(ctl["lblInfo2"], !retained);
 }
 
 // Both answers end the check; the flow reads only what the verdict leaves in intNav.
@@ -52,26 +47,20 @@ void cmdYes_Click(Program& p, ui::Window& self) { showVerdict(p, self, win::frmA
 void cmdNo_Click(Program& p, ui::Window& self) { showVerdict(p, self, win::frmEstablished); }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdNo, cmdNo_Click},
-    {cmdYes, cmdYes_Click},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdNo"], cmdNo_Click},
+    {ctl["cmdYes"], cmdYes_Click},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmPriority = {
+constexpr ui::WindowDef frmPriority = question({
     .name = "frmPriority",
-    .caption = "frmPriority",
-    .backColor = kQuestionBack,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 5628,
     .clientHeight = 3552,
-    .startUpPosition = ui::StartUp::CenterScreen,
     .controls = kControls,
     .activate = Form_Activate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -28,43 +28,29 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdHelp = ui::control(kControls, "cmdHelp");
-constexpr auto cmdNext = ui::control(kControls, "cmdNext");
-constexpr auto chkPros1 = ui::control(kControls, "chkPros1");
-constexpr auto chkPros2 = ui::control(kControls, "chkPros2");
+constexpr ui::Controls<kControls> ctl;
 
 void cmdHelp_Click(Program& p, ui::Window&) { p.host.show(win::frmProsHelp); }
 
 void cmdNext_Click(Program& p, ui::Window& self)
 {
-    if (self.ticked(chkPros1) || self.ticked(chkPros2))
-        failWith(p, self, "fail", win::frmUnestablished);
-    else
-        answer(p, self, "pass");
+    passOrFail(p, self, self.ticked(ctl["chkPros1"]) || self.ticked(ctl["chkPros2"]));
 }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdHelp, cmdHelp_Click},
-    {cmdNext, cmdNext_Click},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdHelp"], cmdHelp_Click},
+    {ctl["cmdNext"], cmdNext_Click},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmProscribed = {
+constexpr ui::WindowDef frmProscribed = question({
     .name = "frmProscribed",
-    .caption = "frmProscribed",
-    .backColor = kQuestionBack,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 5664,
     .clientHeight = 3264,
-    .startUpPosition = ui::StartUp::CenterScreen,
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -44,68 +44,53 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdNext = ui::control(kControls, "cmdNext");
-constexpr auto chkPub1 = ui::control(kControls, "chkPub1");
-constexpr auto chkPub2 = ui::control(kControls, "chkPub2");
-constexpr auto chkPub3 = ui::control(kControls, "chkPub3");
-constexpr auto lblJap = ui::control(kControls, "lblJap");
-constexpr auto lblAuto = ui::control(kControls, "lblAuto");
-constexpr auto lblChimAuto = ui::control(kControls, "lblChimAuto");
-constexpr auto lblChimSeed = ui::control(kControls, "lblChimSeed");
+constexpr ui::Controls<kControls> ctl;
 
 // Every showing starts with all three conditions met; the notes follow the category and the
 // period.
 void Form_Activate(Program& p, ui::Window& self)
 {
     questionActivate(p, self);
-    self.setValue(chkPub1, ui::kTicked);
-    self.setValue(chkPub2, ui::kTicked);
-    self.setValue(chkPub3, ui::kTicked);
+    self.setValue(ctl["chkPub1"], ui::kTicked);
+    self.setValue(ctl["chkPub2"], ui::kTicked);
+    self.setValue(ctl["chkPub3"], ui::kTicked);
     const std::int16_t year = p.state.intPubYear;
     // Before 1959 a publication need not be dated, so that condition cannot be unticked.
-    self.setEnabled(chkPub2, year > 1958);
-    self.setVisible(lblJap, year < 1953);
+    self.setEnabled(ctl["chkPub2"], year > 1958);
+    self.setVisible(ctl["lblJap"], year < 1953);
     if (p.state.intCategory == 6) {
         const bool chimaeraRules = year > 1952;
-        self.setVisible(lblAuto, !chimaeraRules);
-        self.setVisible(lblChimAuto, chimaeraRules);
-        self.setVisible(lblChimSeed, year > 1972);
+        self.setVisible(ctl["lblAuto"], !chimaeraRules);
+        self.setVisible(ctl["lblChimAuto"], chimaeraRules);
+        self.setVisible(ctl["lblChimSeed"], year > 1972);
     } else {
-        self.setVisible(lblAuto, true);
-        self.setVisible(lblChimAuto, false);
-        self.setVisible(lblChimSeed, false);
+        self.setVisible(ctl["lblAuto"], true);
+        self.setVisible(ctl["lblChimAuto"], false);
+        self.setVisible(ctl["lblChimSeed"], false);
     }
 }
 
 void cmdNext_Click(Program& p, ui::Window& self)
 {
-    if (!self.ticked(chkPub1) || !self.ticked(chkPub2) || !self.ticked(chkPub3))
-        failWith(p, self, "fail", win::frmUnestablished);
-    else
-        answer(p, self, "pass");
+    const bool allTicked =
+        self.ticked(ctl["chkPub1"]) && self.ticked(ctl["chkPub2"]) && self.ticked(ctl["chkPub3"]);
+    passOrFail(p, self, !allTicked);
 }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdNext, cmdNext_Click},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdNext"], cmdNext_Click},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmPub = {
+constexpr ui::WindowDef frmPub = question({
     .name = "frmPub",
-    .caption = "frmPub",
-    .backColor = kQuestionBack,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 5664,
     .clientHeight = 6564,
-    .startUpPosition = ui::StartUp::CenterScreen,
     .controls = kControls,
     .activate = Form_Activate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -36,8 +36,7 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdNext = ui::control(kControls, "cmdNext");
+constexpr ui::Controls<kControls> ctl;
 
 struct Period {
     ui::Ctl option;
@@ -46,12 +45,12 @@ struct Period {
 
 // clang-format off
 constexpr Period kPeriods[] = {
-    {ui::control(kControls, "optDate1"), 1952},
-    {ui::control(kControls, "optDate2"), 1958},
-    {ui::control(kControls, "optDate3"), 1972},
-    {ui::control(kControls, "optDate4"), 1995},
-    {ui::control(kControls, "optDate5"), 2003},
-    {ui::control(kControls, "optDate6"), 2009},
+    {ctl["optDate1"], 1952},
+    {ctl["optDate2"], 1958},
+    {ctl["optDate3"], 1972},
+    {ctl["optDate4"], 1995},
+    {ctl["optDate5"], 2003},
+    {ctl["optDate6"], 2009},
 };
 // clang-format on
 
@@ -71,25 +70,18 @@ void cmdNext_Click(Program& p, ui::Window& self)
 }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdNext, cmdNext_Click},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdNext"], cmdNext_Click},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmPubDate = {
+constexpr ui::WindowDef frmPubDate = question({
     .name = "frmPubDate",
-    .caption = "frmPubDate",
-    .backColor = kQuestionBack,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 5472,
     .clientHeight = 6072,
-    .startUpPosition = ui::StartUp::CenterScreen,
     .controls = kControls,
-    .activate = questionActivate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

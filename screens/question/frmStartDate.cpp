@@ -26,39 +26,30 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdNo = ui::control(kControls, "cmdNo");
-constexpr auto cmdYes = ui::control(kControls, "cmdYes");
-constexpr auto lblInfo = ui::control(kControls, "lblInfo");
+constexpr ui::Controls<kControls> ctl;
 
 // The grex starting date differs from that of every other category.
 void Form_Activate(Program& p, ui::Window& self)
 {
     questionActivate(p, self);
-    self.setCaption(lblInfo, p.state.intCategory == 3 ? kBefore1858 : kBefore1753);
+    self.setCaption(ctl["lblInfo"], p.state.intCategory == 3 ? kBefore1858 : kBefore1753);
 }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdNo, answers<"pass">},
-    {cmdYes, fails<"fail">},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdNo"], answers<"pass">},
+    {ctl["cmdYes"], fails<"fail">},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmStartDate = {
+constexpr ui::WindowDef frmStartDate = question({
     .name = "frmStartDate",
-    .caption = "frmStartDate",
-    .backColor = kQuestionBack,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 5712,
     .clientHeight = 3276,
-    .startUpPosition = ui::StartUp::CenterScreen,
     .controls = kControls,
     .activate = Form_Activate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

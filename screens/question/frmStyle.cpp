@@ -31,29 +31,25 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdNext = ui::control(kControls, "cmdNext");
-constexpr auto optCode = ui::control(kControls, "optCode");
-constexpr auto optNum = ui::control(kControls, "optNum");
-constexpr auto optLet = ui::control(kControls, "optLet");
+constexpr ui::Controls<kControls> ctl;
 
 // Codes are for cultivars only. The selection is left alone, so a code chosen on an earlier
 // showing stays chosen, greyed, and is still the answer.
 void Form_Activate(Program& p, ui::Window& self)
 {
     questionActivate(p, self);
-    self.setEnabled(optCode, p.state.intCategory < 2);
+    self.setEnabled(ctl["optCode"], p.state.intCategory < 2);
 }
 
 void cmdNext_Click(Program& p, ui::Window& self)
 {
     // optWord is never tested: none of the other three selected means words.
     std::string_view style = "word";
-    if (self.selected(optLet))
+    if (self.selected(ctl["optLet"]))
         style = "let";
-    else if (self.selected(optNum))
+    else if (self.selected(ctl["optNum"]))
         style = "num";
-    else if (self.selected(optCode))
+    else if (self.selected(ctl["optCode"]))
         style = "code";
     // A single letter or a number alone is no longer established after 2003.
     if ((style == "num" || style == "let") && p.state.intPubYear > 2003)
@@ -63,24 +59,20 @@ void cmdNext_Click(Program& p, ui::Window& self)
 }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, questionBack},
-    {cmdNext, cmdNext_Click},
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdNext"], cmdNext_Click},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmStyle = {
+constexpr ui::WindowDef frmStyle = question({
     .name = "frmStyle",
-    .caption = "frmStyle",
-    .backColor = kQuestionBack,
     .clientWidth = 5664,
     .clientHeight = 4836,
-    .startUpPosition = ui::StartUp::Manual,
-    .clientLeft = 8412,
-    .clientTop = 4464,
+    .sizableAt = ScreenPlace{.left = 8412, .top = 4464},
     .controls = kControls,
     .activate = Form_Activate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

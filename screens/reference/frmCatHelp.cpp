@@ -41,27 +41,20 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdCancel = ui::control(kControls, "cmdCancel");
+constexpr ui::Controls<kControls> ctl;
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdCancel, closeReference},
+    {ctl["cmdCancel"], closeReference},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmCatHelp = {
+constexpr ui::WindowDef frmCatHelp = reference({
     .name = "frmCatHelp",
-    .caption = "frmCatHelp",
-    .backColor = kWhite,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 7860,
     .clientHeight = 8268,
-    .startUpPosition = ui::StartUp::WindowsDefault,
-    .font = kArial9,
     .controls = kControls,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -28,27 +28,20 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdCancel = ui::control(kControls, "cmdCancel");
+constexpr ui::Controls<kControls> ctl;
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdCancel, closeReference},
+    {ctl["cmdCancel"], closeReference},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmChimHelp = {
+constexpr ui::WindowDef frmChimHelp = reference({
     .name = "frmChimHelp",
-    .caption = "frmChimHelp",
-    .backColor = kWhite,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 6384,
     .clientHeight = 4572,
-    .startUpPosition = ui::StartUp::WindowsDefault,
-    .font = kArial9,
     .controls = kControls,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

@@ -29,24 +29,22 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdCancel = ui::control(kControls, "cmdCancel");
+constexpr ui::Controls<kControls> ctl;
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdCancel, closeReference},
+    {ctl["cmdCancel"], closeReference},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmOrthHelp = {
+constexpr ui::WindowDef frmOrthHelp = reference({
     .name = "frmOrthHelp",
-    .caption = "frmOrthHelp",
-    .backColor = kWhite,
-    .borderStyle = 2,
     .clientWidth = 7440,
     .clientHeight = 4656,
-    .startUpPosition = ui::StartUp::WindowsDefault,
+    .sizable = true,
+    .font = std::nullopt,
     .controls = kControls,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

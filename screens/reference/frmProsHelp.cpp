@@ -27,41 +27,31 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdCancel = ui::control(kControls, "cmdCancel");
-constexpr auto lblPunct = ui::control(kControls, "lblPunct");
-constexpr auto lblWord = ui::control(kControls, "lblWord");
-constexpr auto lblVar = ui::control(kControls, "lblVar");
+constexpr ui::Controls<kControls> ctl;
 
 // Paragraphs on rules that came in with later periods; a hidden one leaves its place empty.
 // A reference window leaves intNav alone.
 void Form_Activate(Program& p, ui::Window& self)
 {
-    self.setVisible(lblVar, p.state.intPubYear > 1958);
+    self.setVisible(ctl["lblVar"], p.state.intPubYear > 1958);
     const bool after1995 = p.state.intPubYear > 1995;
-    self.setVisible(lblWord, after1995);
-    self.setVisible(lblPunct, after1995);
+    self.setVisible(ctl["lblWord"], after1995);
+    self.setVisible(ctl["lblPunct"], after1995);
 }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdCancel, closeReference},
+    {ctl["cmdCancel"], closeReference},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmProsHelp = {
+constexpr ui::WindowDef frmProsHelp = reference({
     .name = "frmProsHelp",
-    .caption = "frmProsHelp",
-    .backColor = kWhite,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 6384,
     .clientHeight = 4452,
-    .startUpPosition = ui::StartUp::WindowsDefault,
-    .font = kArial9,
     .controls = kControls,
     .activate = Form_Activate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

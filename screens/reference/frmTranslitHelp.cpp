@@ -26,27 +26,20 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdCancel = ui::control(kControls, "cmdCancel");
+constexpr ui::Controls<kControls> ctl;
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdCancel, closeReference},
+    {ctl["cmdCancel"], closeReference},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmTranslitHelp = {
+constexpr ui::WindowDef frmTranslitHelp = reference({
     .name = "frmTranslitHelp",
-    .caption = "frmTranslitHelp",
-    .backColor = kWhite,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 5004,
     .clientHeight = 3864,
-    .startUpPosition = ui::StartUp::WindowsDefault,
-    .font = kArial9,
     .controls = kControls,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

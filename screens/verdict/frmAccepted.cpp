@@ -26,41 +26,31 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdExit = ui::control(kControls, "cmdExit");
-constexpr auto cmdMore = ui::control(kControls, "cmdMore");
-constexpr auto lblInfo1 = ui::control(kControls, "lblInfo1");
-constexpr auto lblInfo2 = ui::control(kControls, "lblInfo2");
+constexpr ui::Controls<kControls> ctl;
 
 void Form_Activate(Program& p, ui::Window& self)
 {
-    p.state.intNav = 0;
+    verdictActivate(p, self);
     const bool statutory = p.state.blnStatutory == kTrue;
-    self.setVisible(lblInfo1, statutory);
-    self.setVisible(lblInfo2, statutory);
+    self.setVisible(ctl["lblInfo1"], statutory);
+    self.setVisible(ctl["lblInfo2"], statutory);
 }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, verdictBackAgain},
-    {cmdExit, verdictExit},
-    {cmdMore, verdictNewName},
+    {ctl["cmdBack"], verdictBackAgain},
+    {ctl["cmdExit"], exitProgram},
+    {ctl["cmdMore"], verdictNewName},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmAccepted = {
+constexpr ui::WindowDef frmAccepted = verdict({
     .name = "frmAccepted",
-    .caption = "frmAccepted",
-    .backColor = kWhite,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 5232,
     .clientHeight = 3792,
-    .startUpPosition = ui::StartUp::CenterScreen,
     .controls = kControls,
     .activate = Form_Activate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

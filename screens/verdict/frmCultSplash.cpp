@@ -24,16 +24,13 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdExit = ui::control(kControls, "cmdExit");
-constexpr auto cmdNext = ui::control(kControls, "cmdNext");
-
-void cmdExit_Click(Program& p, ui::Window&) { p.host.end(); }
+constexpr ui::Controls<kControls> ctl;
 
 void cmdNext_Click(Program& p, ui::Window& self) { p.host.hide(self); }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdExit, cmdExit_Click},
-    {cmdNext, cmdNext_Click},
+    {ctl["cmdExit"], exitProgram},
+    {ctl["cmdNext"], cmdNext_Click},
 };
 
 }  // namespace

@@ -27,46 +27,30 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdExit = ui::control(kControls, "cmdExit");
-constexpr auto cmdNewName = ui::control(kControls, "cmdNewName");
-constexpr auto txtArticle = ui::control(kControls, "txtArticle");
+constexpr ui::Controls<kControls> ctl;
 
 void Form_Activate(Program& p, ui::Window& self)
 {
-    p.state.intNav = 0;
-    self.setText(txtArticle, p.state.strArticle);
-}
-
-// Back here goes where Back on the priority question goes, not to that question again.
-void cmdBack_Click(Program& p, ui::Window& self)
-{
-    p.state.intNav = 1;
-    p.host.hide(self);
+    verdictActivateWithArticle(p, self, ctl["txtArticle"]);
 }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, cmdBack_Click},
-    {cmdExit, verdictExit},
-    {cmdNewName, verdictNewName},
+    // Back here goes where Back on the priority question goes, not to that question again.
+    {ctl["cmdBack"], questionBack},
+    {ctl["cmdExit"], exitProgram},
+    {ctl["cmdNewName"], verdictNewName},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmEstablished = {
+constexpr ui::WindowDef frmEstablished = verdict({
     .name = "frmEstablished",
-    .caption = "frmEstablished",
-    .backColor = kWhite,
     .foreColor = 0x808000,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 5220,
     .clientHeight = 3792,
-    .startUpPosition = ui::StartUp::CenterScreen,
     .controls = kControls,
     .activate = Form_Activate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

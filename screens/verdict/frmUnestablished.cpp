@@ -29,41 +29,30 @@ constexpr ui::ControlDef kControls[] = {
 };
 // clang-format on
 
-constexpr auto cmdBack = ui::control(kControls, "cmdBack");
-constexpr auto cmdExit = ui::control(kControls, "cmdExit");
-constexpr auto cmdMore = ui::control(kControls, "cmdMore");
-constexpr auto txtArticle = ui::control(kControls, "txtArticle");
-constexpr auto lblTradeDes = ui::control(kControls, "lblTradeDes");
+constexpr ui::Controls<kControls> ctl;
 
 void Form_Activate(Program& p, ui::Window& self)
 {
-    p.state.intNav = 0;
-    self.setText(txtArticle, p.state.strArticle);
-    self.setVisible(lblTradeDes, p.state.intCategory == 4);
+    verdictActivateWithArticle(p, self, ctl["txtArticle"]);
+    self.setVisible(ctl["lblTradeDes"], p.state.intCategory == 4);
 }
 
 constexpr ui::ClickDef kClicks[] = {
-    {cmdBack, verdictBackAgain},
-    {cmdExit, verdictExit},
-    {cmdMore, verdictNewName},
+    {ctl["cmdBack"], verdictBackAgain},
+    {ctl["cmdExit"], exitProgram},
+    {ctl["cmdMore"], verdictNewName},
 };
 
 }  // namespace
 
-constexpr ui::WindowDef frmUnestablished = {
+constexpr ui::WindowDef frmUnestablished = verdict({
     .name = "frmUnestablished",
-    .caption = "frmUnestablished",
-    .backColor = kWhite,
     .foreColor = kBlack,
-    .borderStyle = 1,
-    .maxButton = false,
-    .minButton = false,
     .clientWidth = 4980,
     .clientHeight = 3732,
-    .startUpPosition = ui::StartUp::CenterScreen,
     .controls = kControls,
     .activate = Form_Activate,
     .clicks = kClicks,
-};
+});
 
 }  // namespace nw::def

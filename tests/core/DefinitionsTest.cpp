@@ -253,29 +253,13 @@ private:
     static inline Json* json_ = nullptr;
 };
 
-#define NW_WINDOW(n)                                                                               \
-    {                                                                                              \
-        win::n, #n                                                                                 \
-    }
-
 TEST_F(DefinitionsQuery, EveryWindowOnceUnderTheNameOfItsHandle)
 {
     const std::pair<win::Id, std::string_view> handles[] = {
-        NW_WINDOW(frmCultSplash),    NW_WINDOW(frmAccepted),     NW_WINDOW(frmEstablished),
-        NW_WINDOW(frmUnestablished), NW_WINDOW(frmCatHelp),      NW_WINDOW(frmConsHelp),
-        NW_WINDOW(frmChimHelp),      NW_WINDOW(frmBotNameHelp),  NW_WINDOW(frmOrthHelp),
-        NW_WINDOW(frmProsHelp),      NW_WINDOW(frmTranslitHelp), NW_WINDOW(frmCategory),
-        NW_WINDOW(frmPubDate),       NW_WINDOW(frmConserve),     NW_WINDOW(frmStartDate),
-        NW_WINDOW(frmPub),           NW_WINDOW(frmDescription),  NW_WINDOW(frmNameAgreed),
-        NW_WINDOW(frmHomo),          NW_WINDOW(frmPreviousCode), NW_WINDOW(frmPriority),
-        NW_WINDOW(frmBotCorrect),    NW_WINDOW(frmLatin),        NW_WINDOW(frmBotName),
-        NW_WINDOW(frmBotName1),      NW_WINDOW(frmStyle),        NW_WINDOW(frmLongCode),
-        NW_WINDOW(frmLongName),      NW_WINDOW(frmOwnGenus),     NW_WINDOW(frmProscribed),
-        NW_WINDOW(frmConfuse),       NW_WINDOW(frmGrexParents),  NW_WINDOW(frmGrexNotho),
-        NW_WINDOW(frmChimSameGen),   NW_WINDOW(frmIntergen),     NW_WINDOW(frmChimParents),
-        NW_WINDOW(frmChimHomo),
+#define NW_WINDOW(n) {win::n, #n},
+#include "screens/WindowList.h"
+#undef NW_WINDOW
     };
-    static_assert(std::size(handles) == win::Count);
     ASSERT_EQ(windows().size(), static_cast<std::size_t>(win::Count));
 
     std::map<std::string, int> printed;
