@@ -77,7 +77,8 @@ bool background(const WindowDef& w, const ControlDef& c, const ControlDef& other
 {
     if (other.kind != ControlKind::Shape)
         return false;
-    // Listed later in the same container, or further out: behind a label as well.
+    // Behind every option button and check box; behind a label when listed after it in the same
+    // container, or when it stands in an outer one.
     const bool behind = front(c.kind) || other.container != c.container || &other > &c;
     return behind && contains(inset(placed(w, other), kShapeBorder), strip);
 }
