@@ -1,17 +1,22 @@
 // How the captions read on the real windows: every button caption clear of the focus rectangle
-// (run again with QT_SCALE_FACTOR=2), the trade-designation note broken where its spaces put it,
-// the article box drawn like the label beside it, and a greyed caption still readable.
+// and the last line of every other caption whole where the space below it is free (both run
+// again with QT_SCALE_FACTOR=2), the trade-designation note broken where its spaces put it, the
+// article box drawn like the label beside it, and a greyed caption still readable.
 
 #include "QtHost.h"
 
 #include "ui/CaptionLayout.h"
 #include "ui/qt/Fonts.h"
+#include "ui/qt/Placement.h"
 
+#include <QGlyphRun>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -127,6 +132,155 @@ TEST(ButtonCaption, EveryCaptionOnEveryWindowClearsTheFocusRectangle)
     }
     EXPECT_GT(measured, 37);
     EXPECT_EQ(crowded, std::vector<std::string>{});
+}
+
+// The last line of a caption as it would be drawn on its own, uncut: for a label from the top of
+// the control, for an option button or check box 16 pixels in and with the lines centred in the
+// control's height. What it puts below the control's stored bottom edge, in device pixels of the
+// window's picture: the rows it reaches, and how many of its pixels lie there.
+struct Overhang {
+    QRect rows;
+    int ink = 0;
+};
+
+Overhang overhang(const ui::qt::TextFont& font, const ui::ControlDef& def, const QRect& stored,
+                  std::string_view caption, int ratio)
+{
+    const bool choice = def.kind != ui::ControlKind::Label;
+    const int left = choice ? 16 : 0;
+    const auto measure = [&font](std::string_view s) { return font.advance(s); };
+    const auto lines = ui::breakCaption(caption, stored.width() - left, measure);
+    if (lines.empty())
+        return {};
+    const double n = static_cast<double>(lines.size());
+    const double first = choice ? (stored.height() - n * font.lineHeight()) / 2.0 : 0.0;
+    const double last = first + (n - 1) * font.lineHeight();
+    const int reach = static_cast<int>(std::ceil(first + n * font.lineHeight())) + 2;
+    if (reach <= stored.height())
+        return {};
+
+    QImage alone(stored.width() * ratio, reach * ratio, QImage::Format_RGB32);
+    alone.setDevicePixelRatio(ratio);
+    alone.fill(Qt::white);
+    {
+        QPainter p(&alone);
+        p.setPen(Qt::black);
+        p.drawGlyphRun(QPointF(), font.run(lines.back(), QPointF(left, last + font.ascent())));
+    }
+    Overhang out;
+    int deepest = -1;
+    for (int y = stored.height() * ratio; y < alone.height(); ++y)
+        for (int x = 0; x < alone.width(); ++x)
+            if (qGray(alone.pixel(x, y)) < 160) {
+                ++out.ink;
+                deepest = y;
+            }
+    // From the stored bottom edge down to the last row the line reaches.
+    if (out.ink > 0)
+        out.rows = QRect(stored.left() * ratio, (stored.top() + stored.height()) * ratio,
+                         stored.width() * ratio, deepest - stored.height() * ratio + 1);
+    return out;
+}
+
+bool oneColour(const QImage& image, const QRect& r)
+{
+    if (!image.rect().contains(r))
+        return false;
+    const QRgb first = image.pixel(r.topLeft());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (image.pixel(x, y) != first)
+                return false;
+    return true;
+}
+
+// Pixels of `r` that differ between two pictures by more than 40 in some channel: coloured text
+// on a coloured ground can differ little in grey.
+int changed(const QImage& a, const QImage& b, const QRect& r)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            n += std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                           std::abs(qBlue(p) - qBlue(q))}) > 40;
+        }
+    return n;
+}
+
+struct LastLines {
+    std::vector<std::string> wrong;
+    std::vector<std::string> whole;  // the controls whose free space below takes the last line
+    std::vector<std::string> measured;
+};
+
+// Every label, option button and check box of one window whose caption's last line reaches
+// below the control. Where the rows it needs are free (one colour with the caption taken away,
+// inside the picture), the last line must be drawn there; where they are not, the caption must
+// leave them as they are.
+void lastLines(QtHost& h, win::Id id, ui::qt::FontBook& fonts, LastLines& out)
+{
+    ui::Window& w = h.window(id);
+    QWidget* top = h.widget(id);
+    const QImage shown = picture(top);
+    const int ratio = static_cast<int>(std::lround(shown.devicePixelRatio()));
+    for (std::size_t i = 0; i < w.controlCount(); ++i) {
+        const ui::Ctl c{static_cast<int>(i)};
+        const ui::ControlDef& def = w.def(c);
+        if (def.kind != ui::ControlKind::Label && def.kind != ui::ControlKind::Option &&
+            def.kind != ui::ControlKind::Check)
+            continue;
+        const std::string name(def.name);
+        QWidget* widget = h.control(id, name.c_str());
+        if (!widget || !widget->isVisible())
+            continue;
+        const QRect stored(widget->mapTo(top, QPoint(0, 0)),
+                           ui::qt::pxRect(def.left, def.top, def.width, def.height).size());
+        const std::string caption = w.caption(c);
+        const ui::qt::TextFont& font = fonts.face(def.font, w.def().font).text;
+        const Overhang below = overhang(font, def, stored, caption, ratio);
+        if (below.ink == 0)
+            continue;
+        w.setCaption(c, "");
+        const QImage bare = picture(top);
+        w.setCaption(c, caption);
+        const QRect rows = below.rows.intersected(shown.rect());
+        const int drawn = rows.isEmpty() ? 0 : changed(shown, bare, rows);
+        const std::string where =
+            std::string(w.def().name) + "." + name + ": rows " + std::to_string(below.rows.top()) +
+            ".." + std::to_string(below.rows.bottom()) + ", " + std::to_string(drawn) + " of " +
+            std::to_string(below.ink) + " pixels of its last line drawn";
+        out.measured.push_back(where);
+        if (oneColour(bare, below.rows)) {
+            out.whole.push_back(std::string(w.def().name) + "." + name);
+            if (drawn * 2 < below.ink)
+                out.wrong.push_back(where + ", cut while the space below is free");
+        } else if (drawn > 0) {
+            out.wrong.push_back(where + ", over what lies below");
+        }
+    }
+}
+
+TEST(CaptionLastLine, IsWholeOnEveryWindowWhereTheSpaceBelowIsFree)
+{
+    ui::qt::FontBook fonts;
+    LastLines seen;
+    for (int id = 0; id < win::Count; ++id) {
+        QtHost h;
+        const auto wid = static_cast<win::Id>(id);
+        h.show(wid, {
+                        [&] { lastLines(h, wid, fonts, seen); },
+                        [&] { leave(h, wid); },
+                    });
+    }
+    EXPECT_EQ(seen.wrong, std::vector<std::string>{});
+    // The four captions that read as other words when cut are among them.
+    for (const char* known :
+         {"frmStyle.optLet", "frmPubDate.Label2", "frmCatHelp.lblVar", "frmNameAgreed.chkPrior"})
+        EXPECT_NE(std::find(seen.whole.begin(), seen.whole.end(), known), seen.whole.end())
+            << known;
+    for (const std::string& s : seen.measured)
+        std::printf("%s\n", s.c_str());
 }
 
 // The window as drawn, and the place of a control in it.

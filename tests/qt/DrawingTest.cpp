@@ -1,8 +1,11 @@
 // What the windows draw, checked where a wrong stacking order, colour or visibility would show:
 // the verdict bands, a hidden label, an opaque label in front of the rectangle listed after it,
-// and a label in front of the opaque one listed after it.
+// a label in front of the opaque one listed after it, and an option button whose caption's last
+// line runs below it keeping its stored rectangle for its clicks and its focus.
 
 #include "QtHost.h"
+
+#include "ui/qt/Placement.h"
 
 #include <QImage>
 
@@ -126,6 +129,49 @@ TEST(Drawing, ALabelListedFirstLiesInFrontOfTheOpaqueOneAfterIt)
     const QRect overlap = places.at(0).intersected(places.at(1));
     ASSERT_GT(overlap.height(), 10);
     EXPECT_GT(darkPixels(image, overlap), 50);
+}
+
+// optLet's two lines are taller than the option button; the last runs into the free space below.
+// Only its caption goes there: a click in that space selects nothing, and the focus rectangle
+// stays inside the button's stored rectangle.
+TEST(Drawing, ACaptionBelowItsOptionButtonTakesNoClickAndNoFocusRectangle)
+{
+    QtHost h;
+    nw::ui::Window& w = h.window(win::frmStyle);
+    const nw::ui::Ctl let = *w.find("optLet");
+    const nw::ui::ControlDef& def = w.def(let);
+    const int storedHeight = nw::ui::qt::pxRect(def.left, def.top, def.width, def.height).height();
+    int selectedAfterClick = 0;
+    QImage focused, plain;
+    QRect below;
+    h.show(win::frmStyle,
+           {
+               [&] {
+                   QWidget* top = h.widget(win::frmStyle);
+                   QWidget* option = h.control(win::frmStyle, "optLet");
+                   ASSERT_GT(option->height(), storedHeight) << "the last line is not drawn whole";
+                   const QPoint origin = option->mapTo(top, QPoint(0, 0));
+                   below = QRect(origin.x(), origin.y() + storedHeight, option->width(),
+                                 option->height() - storedHeight);
+                   const QPoint at(below.left() + 40, below.top() + 1);
+                   QWidget* under = top->childAt(at);
+                   ASSERT_NE(under, nullptr);
+                   QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(top, at));
+                   selectedAfterClick = w.value(let);
+                   option->setFocus(Qt::OtherFocusReason);
+                   focused = drawn(h, win::frmStyle);
+                   h.control(win::frmStyle, "optWord")->setFocus(Qt::OtherFocusReason);
+                   plain = drawn(h, win::frmStyle);
+               },
+               [&] { QTest::mouseClick(h.control(win::frmStyle, "cmdBack"), Qt::LeftButton); },
+           });
+    EXPECT_EQ(selectedAfterClick, nw::ui::kCleared);
+    const int ratio = static_cast<int>(focused.devicePixelRatio());
+    int differ = 0;
+    for (int y = below.top() * ratio; y < below.bottom() * ratio + ratio; ++y)
+        for (int x = below.left() * ratio; x < below.right() * ratio + ratio; ++x)
+            differ += focused.pixel(x, y) != plain.pixel(x, y);
+    EXPECT_EQ(differ, 0) << "pixels below the option button that its focus changes";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Looks at the gallery's pictures: each window's picture has its client size, shows the
-// window's background where no control stands, and every button, option button and check box
-// left its caption or its indicator in its rectangle.
+// window's background where no control stands, every button, option button and check box
+// left its caption or its indicator in its rectangle, and the captions whose last line reaches
+// below their control into free space show it there.
 //     nw_gallery_check DIR
 
 #include "screens/Windows.h"
@@ -34,6 +35,21 @@ void fail(std::string_view window, const std::string& what)
     ++g_failures;
 }
 
+// Captions whose last line reaches a few pixels below their control, where nothing else stands:
+// cut at the control's edge, "punctuation" would read "ounctuation", "organization" lose its g.
+struct LastLine {
+    std::string_view window, control;
+};
+constexpr LastLine kWholeLastLines[] = {
+    {"frmStyle", "optLet"},
+    {"frmPubDate", "Label2"},
+    {"frmCatHelp", "lblVar"},
+    {"frmNameAgreed", "chkPrior"},
+};
+// The rows below the control that the descenders reach, and the least of their ink there.
+constexpr int kDescentRows = 3;
+constexpr int kLeastInk = 3;
+
 // Each control's rectangle in the client area, in pixels.
 std::map<std::string_view, QRect> placed(const WindowDef& w)
 {
@@ -66,6 +82,25 @@ std::optional<QPoint> bare(const WindowDef& w, const std::map<std::string_view, 
     return std::nullopt;
 }
 
+// Pixels of `r` that stand out from the colour most of it shows.
+int ink(const QImage& picture, const QRect& r)
+{
+    std::map<QRgb, int> counts;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    QRgb ground = 0;
+    int most = 0;
+    for (const auto& [colour, n] : counts)
+        if (n > most)
+            most = n, ground = colour;
+    int marks = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            marks += mark(picture.pixel(x, y), ground);
+    return marks;
+}
+
 void check(const WindowDef& w, const QImage& picture)
 {
     const QSize size(nw::ui::qt::px(w.clientWidth), nw::ui::qt::px(w.clientHeight));
@@ -95,6 +130,15 @@ void check(const WindowDef& w, const QImage& picture)
                 marks += mark(picture.pixel(x, y), fill);
         if (marks == 0)
             fail(w.name, std::string(c.name) + " shows no caption or indicator");
+    }
+    for (const LastLine& l : kWholeLastLines) {
+        if (l.window != w.name)
+            continue;
+        const QRect r = rects.at(l.control);
+        const QRect below(r.left(), r.bottom() + 1, r.width(), kDescentRows);
+        if (const int marks = ink(picture, below.intersected(picture.rect())); marks < kLeastInk)
+            fail(w.name, std::string(l.control) + "'s last line is cut at its bottom edge: " +
+                             std::to_string(marks) + " pixels of it below");
     }
 }
 

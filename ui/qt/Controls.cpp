@@ -81,27 +81,39 @@ constexpr Indicator indicatorOf(const QCheckBox&)
     return {QStyle::PE_IndicatorCheckBox, QStyle::PM_IndicatorWidth, QStyle::PM_IndicatorHeight};
 }
 
-// Option buttons and check boxes: the whole rectangle filled, the indicator at the left and the
-// caption beside it, centred in the control's height.
-void paintChoice(QAbstractButton& self, QPainter& p, QStyleOptionButton& opt,
-                 const Indicator& indicator, const QColor& back, const QColor& fore,
-                 const TextFont& font, std::string_view caption)
+// Where the caption of an option button or check box starts: where the captions were measured
+// for, 16 pixels in, or just past a wider indicator.
+int choiceTextLeft(const QAbstractButton& self, const QStyleOptionButton& opt,
+                   const Indicator& indicator)
 {
-    p.fillRect(self.rect(), back);
+    return std::max(kChoiceTextLeft, self.style()->pixelMetric(indicator.width, &opt, &self) + 2);
+}
+
+// Option buttons and check boxes: the stored rectangle `box` filled, the indicator at the left
+// and the caption beside it, centred in the control's height.
+void paintChoice(QAbstractButton& self, QPainter& p, QStyleOptionButton& opt,
+                 const Indicator& indicator, const QRect& box, const QColor& back,
+                 const QColor& fore, const TextFont& font, std::string_view caption)
+{
+    const int left = choiceTextLeft(self, opt, indicator);
     const int iw = self.style()->pixelMetric(indicator.width, &opt, &self);
     const int ih = self.style()->pixelMetric(indicator.height, &opt, &self);
-    opt.rect = QRect(0, (self.height() - ih) / 2, iw, ih);
+    // Only the caption may reach past the stored rectangle; an indicator taller than a low
+    // control stays cut off.
+    p.save();
+    p.setClipRect(box);
+    p.fillRect(box, back);
+    opt.rect = QRect(0, (box.height() - ih) / 2, iw, ih);
     opt.state &= ~QStyle::State_HasFocus;
     opt.text.clear();
     self.style()->drawPrimitive(indicator.element, &opt, &p, &self);
+    p.restore();
 
-    // The caption starts where the captions were measured for: 16 pixels in.
-    const int left = std::max(kChoiceTextLeft, iw + 2);
-    const QRect box(left, 0, self.width() - left, self.height());
-    const QRect used = drawControlCaption(p, font, box, caption, Align::Start, Align::Centre,
+    const QRect text(left, 0, box.width() - left, box.height());
+    const QRect used = drawControlCaption(p, font, text, caption, Align::Start, Align::Centre,
                                           self.isEnabled(), fore);
     if (self.hasFocus() && !used.isEmpty())
-        drawFocusRect(p, used.adjusted(-1, 0, 1, 0).intersected(self.rect()), fore);
+        drawFocusRect(p, used.adjusted(-1, 0, 1, 0).intersected(box), fore);
 }
 
 }  // namespace
@@ -124,6 +136,25 @@ QColor ControlView::back(const QColor& standard) const
 
 QColor ControlView::fore() const { return toColor(def().foreColor.value_or(kTextColour)); }
 
+QRect ControlView::stored() const
+{
+    const PixelRect r = pixelRect(def());
+    return QRect(0, 0, r.width, r.height);
+}
+
+Align ControlView::down() const
+{
+    return centresCaption(def().kind) ? Align::Centre : Align::Start;
+}
+
+void ControlView::fitCaption(QWidget& self, int captionWidth) const
+{
+    const LineMetrics lines = captionLines(face().text, captionWidth, state().text);
+    const int height = captionArea(surface_.window().def(), ctl_, lines).height;
+    if (self.height() != height)
+        self.resize(self.width(), height);
+}
+
 void ControlView::syncCommon(QWidget& self) const
 {
     self.setEnabled(state().enabled);
@@ -145,8 +176,16 @@ template <class Base> void Choice<Base>::paintEvent(QPaintEvent*)
     QPainter p(this);
     QStyleOptionButton opt;
     this->initStyleOption(&opt);
-    paintChoice(*this, p, opt, indicatorOf(*this), this->back(faceColour(*this)), this->fore(),
-                this->face().text, this->state().text);
+    paintChoice(*this, p, opt, indicatorOf(*this), this->stored(), this->back(faceColour(*this)),
+                this->fore(), this->face().text, this->state().text);
+}
+
+template <class Base> void Choice<Base>::fit()
+{
+    QStyleOptionButton opt;
+    this->initStyleOption(&opt);
+    this->fitCaption(*this,
+                     this->stored().width() - choiceTextLeft(*this, opt, indicatorOf(*this)));
 }
 
 template class Choice<QRadioButton>;
@@ -201,7 +240,7 @@ void Button::paintEvent(QPaintEvent*)
     const int shift = isDown() ? 1 : 0;
     const QRect used = drawControlCaption(
         p, face().text, rect().adjusted(2 + shift, 2 + shift, -2 + shift, -2 + shift), caption.text,
-        Align::Centre, Align::Centre, isEnabled(), text, caption.letter);
+        Align::Centre, down(), isEnabled(), text, caption.letter);
     if (hasFocus())
         drawFocusRect(p, focusFrame(rect(), used), text);
 }
@@ -216,6 +255,7 @@ Label::Label(Surface& surface, Ctl ctl, QWidget* parent) : TextWidget(surface, c
 void Label::sync()
 {
     syncText(qs(state().text));
+    fitCaption(*this, stored().width());
     syncCommon(*this);
     update();
 }
@@ -224,9 +264,9 @@ void Label::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (def().backStyle != 0)
-        p.fillRect(rect(), back(faceColour(*this)));
+        p.fillRect(stored(), back(faceColour(*this)));
     p.setPen(fore());
-    drawCaption(p, face().text, rect(), state().text, Align::Start, Align::Start);
+    drawCaption(p, face().text, stored(), state().text, Align::Start, down());
 }
 
 // Frame
@@ -261,10 +301,9 @@ void Frame::paintEvent(QPaintEvent*)
     if (caption.empty())
         return;
     const QRect box(8, 0, width() - 16, height());
-    const QRect used = captionBounds(face().text, box, caption, Align::Start, Align::Start);
+    const QRect used = captionBounds(face().text, box, caption, Align::Start, down());
     p.fillRect(used.adjusted(-2, 0, 2, 0), fill);
-    drawControlCaption(p, face().text, box, caption, Align::Start, Align::Start, isEnabled(),
-                       fore());
+    drawControlCaption(p, face().text, box, caption, Align::Start, down(), isEnabled(), fore());
 }
 
 // Option
@@ -285,6 +324,7 @@ Option::Option(Surface& surface, Ctl ctl, QWidget* parent) : Choice(surface, ctl
 void Option::sync()
 {
     syncText(qs(literalAmpersands(state().text)));
+    fit();
     const bool on = state().value == kSelected;
     if (isChecked() != on) {
         // Qt does not clear the selected button of an exclusive group; the program may.
@@ -323,6 +363,7 @@ Check::Check(Surface& surface, Ctl ctl, QWidget* parent) : Choice(surface, ctl, 
 void Check::sync()
 {
     syncText(qs(literalAmpersands(state().text)));
+    fit();
     const bool on = state().value == kTicked;
     if (isChecked() != on)
         setChecked(on);

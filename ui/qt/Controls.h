@@ -5,6 +5,7 @@
 // windows look, and each mirrors its control's state in the window model.
 
 #include "ui/Window.h"
+#include "ui/qt/Painting.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -39,6 +40,13 @@ protected:
     const Face& face() const;
     QColor back(const QColor& standard) const;
     QColor fore() const;
+    // The control's stored rectangle, from its top-left corner: what it fills, frames and takes
+    // clicks in. Its widget may reach further down, for the last line of its caption.
+    QRect stored() const;
+    // How the kind places its caption in its height.
+    Align down() const;
+    // Makes the widget as tall as its caption, laid out `captionWidth` wide, may draw.
+    void fitCaption(QWidget& self, int captionWidth) const;
     // Enabled and visible, for every kind.
     void syncCommon(QWidget& self) const;
     void useFace(QWidget& self) const;
@@ -96,8 +104,9 @@ public:
     using FocusWidget<Base>::FocusWidget;
 
 protected:
-    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+    bool hitButton(const QPoint& pos) const override { return this->stored().contains(pos); }
     void paintEvent(QPaintEvent* e) override;
+    void fit();
 };
 
 class Button final : public FocusWidget<QPushButton> {

@@ -1,5 +1,6 @@
 #include "ui/qt/Painting.h"
 
+#include "ui/CaptionArea.h"
 #include "ui/CaptionLayout.h"
 #include "ui/Utf8.h"
 #include "ui/qt/Fonts.h"
@@ -34,9 +35,8 @@ Layout layOut(const TextFont& font, const QRect& box, std::string_view caption, 
     const auto width = [&font](std::string_view s) { return font.advance(s); };
     const std::vector<std::string_view> lines = breakCaption(caption, box.width(), width);
     const double step = font.lineHeight();
-    double top = box.top();
-    if (down == Align::Centre)
-        top += (box.height() - step * static_cast<double>(lines.size())) / 2.0;
+    const double top =
+        box.top() + firstLineTop(box.height(), {lines.size(), step}, down == Align::Centre);
 
     Layout out;
     QRectF used;
@@ -78,6 +78,12 @@ std::string literalAmpersands(std::string_view caption)
             out += '&';
     }
     return out;
+}
+
+LineMetrics captionLines(const TextFont& font, int width, std::string_view caption)
+{
+    const auto measure = [&font](std::string_view s) { return font.advance(s); };
+    return {breakCaption(caption, width, measure).size(), font.lineHeight()};
 }
 
 QRect captionBounds(const TextFont& font, const QRect& box, std::string_view caption, Align across,

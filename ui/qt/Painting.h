@@ -3,6 +3,7 @@
 // Drawing shared by the control kinds: colours, captions broken into lines by the program's one
 // caption layout, and the access letter of a button.
 
+#include "ui/CaptionArea.h"
 #include "ui/WindowDef.h"
 
 #include <QColor>
@@ -46,6 +47,9 @@ QRect drawCaption(QPainter& p, const TextFont& font, const QRect& box, std::stri
 QRect drawControlCaption(QPainter& p, const TextFont& font, const QRect& box,
                          std::string_view caption, Align across, Align down, bool enabled,
                          const QColor& colour, std::size_t letter = kNoLetter);
+
+// How many lines a caption takes in a box `width` wide, and how high each is.
+LineMetrics captionLines(const TextFont& font, int width, std::string_view caption);
 
 // Where drawCaption would put the lines, without drawing them.
 QRect captionBounds(const TextFont& font, const QRect& box, std::string_view caption, Align across,

@@ -2,23 +2,25 @@
 
 // Where a window goes on its first showing, and twips to logical pixels (15 twips a pixel).
 
+#include "ui/CaptionArea.h"
 #include "ui/WindowDef.h"
 
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
 
-#include <cmath>
 #include <optional>
 
 namespace nw::ui::qt {
 
-inline int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+inline int px(int twips) { return pixels(twips); }
+
+inline QRect toRect(const PixelRect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
 // A control's rectangle in its container, with its edges rounded so that neighbours meet.
 inline QRect pxRect(int left, int top, int width, int height)
 {
-    return QRect(px(left), px(top), px(left + width) - px(left), px(top + height) - px(top));
+    return toRect(pixelRect(left, top, width, height));
 }
 
 // The window's outer rectangle (frame included) moved the least distance that puts it on the
