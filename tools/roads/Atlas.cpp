@@ -20,6 +20,12 @@ std::string question(int window, int category)
     return q ? std::string(*q) : nameOf(window);
 }
 
+std::string articleWords(const std::string& article)
+{
+    return !article.empty() && article.front() >= '0' && article.front() <= '9' ? "Art. " + article
+                                                                                : article;
+}
+
 std::string verdictWord(int window)
 {
     const ui::WindowDef& def = *allWindows()[static_cast<std::size_t>(window)];

@@ -18,6 +18,9 @@ std::string nameOf(int window);
 // The question of a window in a few words, as a name of the category sees it.
 std::string question(int window, int category = -1);
 
+// "Art. 18.1"; a reference to an appendix reads as it stands.
+std::string articleWords(const std::string& article);
+
 // The verdict as its title reads, by its last word: "Unestablished".
 std::string verdictWord(int window);
 

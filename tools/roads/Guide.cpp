@@ -11,13 +11,6 @@ namespace nw::roads {
 
 namespace {
 
-// "Art. 18.1"; a reference to an appendix reads as it stands.
-std::string articleWords(const std::string& article)
-{
-    return !article.empty() && article.front() >= '0' && article.front() <= '9' ? "Art. " + article
-                                                                                : article;
-}
-
 // Where an arrow ends, for a reader following the numbered questions of one section.
 std::string outcomeWords(const Target& to, const std::map<int, std::size_t>& number)
 {

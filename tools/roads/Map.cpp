@@ -14,6 +14,15 @@ namespace nw::roads {
 
 namespace {
 
+// A window's colour, lightened for paper so that black text stands out on it.
+std::string paperColour(ui::Rgb rgb)
+{
+    char buf[8];
+    const auto light = [&](int shift) { return 0xFF - (0xFF - ((rgb >> shift) & 0xFF)) * 3 / 10; };
+    std::snprintf(buf, sizeof buf, "#%02X%02X%02X", light(16), light(8), light(0));
+    return buf;
+}
+
 // The colour of the verdict's band.
 std::string verdictColour(int window)
 {
@@ -24,20 +33,10 @@ std::string verdictColour(int window)
             rgb = *c.backColor;
             break;
         }
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
-    return buf;
+    return paperColour(rgb);
 }
 
-// The question windows' colour, lightened for paper.
-std::string questionColour()
-{
-    const ui::Rgb rgb = allWindows()[win::frmCategory]->backColor;
-    char buf[8];
-    const auto light = [&](int shift) { return 0xFF - (0xFF - ((rgb >> shift) & 0xFF)) * 3 / 10; };
-    std::snprintf(buf, sizeof buf, "#%02X%02X%02X", light(16), light(8), light(0));
-    return buf;
-}
+std::string questionColour() { return paperColour(allWindows()[win::frmCategory]->backColor); }
 
 // How conditions read on the map.
 Readers mapReaders(const Atlas& atlas)
@@ -95,15 +94,35 @@ std::string dotText(const std::string& s)
     return out;
 }
 
-// A question's box: its short form, and the words some category sees instead.
-std::string nodeLabel(const Atlas& atlas, int window)
+std::string htmlText(const std::string& s)
 {
-    std::string label = wrap(dotText(question(window)), 22, "\\n");
+    std::string out;
+    for (char c : s)
+        out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+    return out;
+}
+
+// A text broken at spaces into lines of about `width` characters, for a table cell.
+std::string htmlLines(const std::string& text, std::size_t width)
+{
+    const std::string lines = wrap(text, width, "\n");
+    std::string out;
+    std::size_t at = 0;
+    for (std::size_t nl = lines.find('\n'); nl != std::string::npos; nl = lines.find('\n', at)) {
+        out += htmlText(lines.substr(at, nl - at)) + "<br/>";
+        at = nl + 1;
+    }
+    return out + htmlText(lines.substr(at));
+}
+
+// A question's short form, and the words some category sees instead.
+std::string nodeQuestion(const Atlas& atlas, int window)
+{
+    std::string text = question(window);
     for (const auto& [category, words] : otherShortQuestions(window))
-        label += "\\n" + wrap(dotText("(" + atlas.categoryNames.at(categoryOrder(category)) + ": " +
-                                      std::string(words) + ")"),
-                              22, "\\n");
-    return label;
+        text += " (" + atlas.categoryNames.at(categoryOrder(category)) + ": " + std::string(words) +
+                ")";
+    return text;
 }
 
 std::string conditionWords(const Arrow& a)
@@ -180,95 +199,143 @@ std::string graph(const Enumeration& e)
     const Atlas atlas(e);
     const std::vector<Arrow> all = arrows(atlas, mapReaders(atlas));
     const std::string font = "DejaVu Sans";
-    std::string g;
-    g += "digraph roads {\n";
-    g += "  graph [fontname=\"" + font +
-         "\", fontsize=22, labelloc=t, rankdir=TB, nodesep=0.18, ranksep=0.3, newrank=true, "
-         "size=\"11.2,16.0\", ratio=fill, margin=0.2, label=\"Namewise: every road from New "
-         "name to a verdict\"];\n";
-    g += "  node [fontname=\"" + font +
-         "\", fontsize=11, shape=box, style=\"rounded,filled\", fillcolor=\"" + questionColour() +
-         "\", margin=\"0.08,0.04\"];\n";
-    g += "  edge [fontname=\"" + font + "\", fontsize=9, arrowsize=0.6];\n";
 
-    // Which categories pass each question and each verdict box, for the clusters.
-    std::map<std::string, std::set<int>> users;
-    std::map<std::string, std::string> boxes;  // id -> node statement
-    std::vector<std::string> order;
-    const auto add = [&](const std::string& id, const std::string& statement) {
-        if (!boxes.contains(id)) {
-            boxes[id] = statement;
-            order.push_back(id);
-        }
-    };
-    const auto verdictId = [](const Arrow& a, std::size_t n) {
-        return nameOf(a.from) + "_" + std::to_string(n);
-    };
+    // The map stands in two columns: the questions up to the gate, the question every road
+    // that goes on to the last question passes, and from the gate on. Roads into the gate end
+    // in a connector at the foot of the first column.
+    std::map<int, std::size_t> depth;
+    std::size_t deepest = 0;
     for (const Road& r : e.roads)
-        for (const Visit& v : r.visits)
-            users[nameOf(v.window)].insert(atlas.roadCategory(r));
+        for (std::size_t i = 0; i < r.visits.size(); ++i) {
+            depth[r.visits[i].window] = std::max(depth[r.visits[i].window], i);
+            deepest = std::max(deepest, i);
+        }
+    const int last = windowsInOrder(e, {}).back();
+    int gate = -1;
+    for (const auto& [w, d] : depth) {
+        const bool everyRoad = std::all_of(e.roads.begin(), e.roads.end(), [&](const Road& r) {
+            const auto on = [&](int x) {
+                return std::any_of(r.visits.begin(), r.visits.end(),
+                                   [&](const Visit& v) { return v.window == x; });
+            };
+            return !on(last) || on(w);
+        });
+        const auto off = [&](int x) {
+            return std::abs(static_cast<long>(2 * depth[x]) - static_cast<long>(deepest));
+        };
+        if (everyRoad && d > 0 && (gate < 0 || off(w) < off(gate)))
+            gate = w;
+    }
+    std::set<int> second;  // the windows of the second column
+    for (const Road& r : e.roads) {
+        bool past = false;
+        for (const Visit& v : r.visits) {
+            past = past || v.window == gate;
+            if (past)
+                second.insert(v.window);
+        }
+    }
+
+    // Every question is a box with its answers under it: a verdict's answers in its colour,
+    // the others each with the arrow that leaves from them.
+    std::map<int, std::string> rows;
     std::vector<std::string> edges;
-    std::map<int, std::size_t> verdictsFrom;
+    bool connector = false;
     for (const Arrow& a : all) {
-        add(nameOf(a.from), nameOf(a.from) + " [label=\"" + nodeLabel(atlas, a.from) +
-                                "\", tooltip=\"" + nameOf(a.from) + "\"];");
-        std::string label = wrap(dotText(arrowWords(a)), 24, "\\n");
+        std::string text = arrowWords(a);
         if (!a.condition.empty())
-            label += "\\n" + wrap(dotText(conditionWords(a)), 26, "\\n");
-        std::string to = nameOf(a.to.window);
+            text += ", " + conditionWords(a);
         if (isVerdict(a.to.window)) {
-            to = verdictId(a, verdictsFrom[a.from]++);
-            add(to, to + " [label=\"" + verdictWord(a.to.window) +
-                        "\", shape=box, style=filled, fontsize=9, margin=\"0.04,0.02\", "
-                        "fillcolor=\"" +
-                        verdictColour(a.to.window) + "\", tooltip=\"" + nameOf(a.to.window) +
-                        "\"];");
-            if (!a.to.article.empty())
-                label += "\\nArt. " + dotText(a.to.article);
-            for (const Road& r : e.roads)
-                if (r.verdict == a.to.window && r.article == a.to.article &&
-                    r.visits.back().window == a.from)
-                    users[to].insert(atlas.roadCategory(r));
+            text += ": " + verdictWord(a.to.window);
+            // The reference stays on one line.
+            std::string article = articleWords(a.to.article);
+            for (std::size_t sp = article.find(' '); sp != std::string::npos;
+                 sp = article.find(' ', sp))
+                article.replace(sp, 1, "\u00A0");
+            if (!article.empty())
+                text += ", " + article;
+            rows[a.from] += "<tr><td bgcolor=\"" + verdictColour(a.to.window) + "\">" +
+                            htmlLines(text, 40) + "</td></tr>";
+            continue;
+        }
+        std::string to = nameOf(a.to.window);
+        if (a.to.window == gate && !second.contains(a.from)) {
+            to = "connector";
+            connector = true;
+        }
+        // A space either side of every line keeps the line of the arrow off the words.
+        std::string label;
+        const std::string lines = wrap(dotText(text), 26, "\n");
+        for (std::size_t at = 0; at <= lines.size();) {
+            std::size_t nl = lines.find('\n', at);
+            if (nl == std::string::npos)
+                nl = lines.size();
+            label += (label.empty() ? "" : "\\n") + std::string("\u00A0") +
+                     lines.substr(at, nl - at) + "\u00A0";
+            at = nl + 1;
         }
         edges.push_back("  " + nameOf(a.from) + " -> " + to + " [label=\"" + label + "\"];");
     }
 
-    // A category's own branch: the boxes only that category passes. Categories whose roads
-    // end at the category question share one.
-    std::set<int> ending;
-    for (std::size_t c = 0; c < atlas.categories.size(); ++c)
-        if (std::all_of(e.roads.begin(), e.roads.end(), [&](const Road& r) {
-                return atlas.roadCategory(r) != static_cast<int>(c) || r.visits.size() == 1;
-            }))
-            ending.insert(static_cast<int>(c));
-    std::map<std::string, std::vector<std::string>> clusters;
-    std::vector<std::string> clusterOrder;
-    for (const std::string& id : order) {
-        const std::set<int>& u = users[id];
-        std::string key;
-        if (u.size() == 1 && !ending.contains(*u.begin()))
-            key = atlas.categories[static_cast<std::size_t>(*u.begin())];
-        else if (u.size() == 1) {
-            std::vector<std::string> names;
-            for (int c : ending)
-                names.push_back(atlas.categories[static_cast<std::size_t>(c)]);
-            key = wordList(names, "and");
+    // Windows only one category passes stand in a frame named after it.
+    std::map<int, std::set<int>> users;
+    for (const Road& r : e.roads)
+        for (const Visit& v : r.visits)
+            users[v.window].insert(atlas.roadCategory(r));
+    std::map<int, std::vector<int>> clusters;
+    std::string g;
+    g += "digraph roads {\n";
+    g += "  graph [fontname=\"" + font +
+         "\", fontsize=20, labelloc=t, rankdir=TB, nodesep=0.15, ranksep=0.12, "
+         "margin=0.1, label=\"Namewise: every road from New "
+         "name to a verdict\"];\n";
+    g += "  node [fontname=\"" + font +
+         "\", fontsize=8.5, shape=box, style=\"rounded,filled\", fillcolor=\"" + questionColour() +
+         "\", margin=\"0.07,0.03\"];\n";
+    g += "  edge [fontname=\"" + font + "\", fontsize=8.5, arrowsize=0.6];\n";
+    std::vector<int> windows;
+    for (const Arrow& a : all)
+        if (std::find(windows.begin(), windows.end(), a.from) == windows.end())
+            windows.push_back(a.from);
+    std::vector<std::string> loose;
+    std::vector<int> clusterOrder;
+    for (int w : windows) {
+        const std::string box = nameOf(w) +
+                                " [label=<<table border=\"0\" cellspacing=\"0\" cellpadding=\"1\">"
+                                "<tr><td><font point-size=\"10\">" +
+                                htmlLines(nodeQuestion(atlas, w), 30) + "</font></td></tr>" +
+                                rows[w] + "</table>>, tooltip=\"" + nameOf(w) + "\"];";
+        const std::set<int>& u = users[w];
+        if (u.size() == 1 && u.size() < atlas.categories.size()) {
+            if (!clusters.contains(*u.begin()))
+                clusterOrder.push_back(*u.begin());
+            clusters[*u.begin()].push_back(static_cast<int>(loose.size()));
         }
-        if (key.empty()) {
-            g += "  " + boxes[id] + "\n";
-            continue;
-        }
-        if (!clusters.contains(key))
-            clusterOrder.push_back(key);
-        clusters[key].push_back(id);
+        loose.push_back(box);
     }
+    std::set<std::size_t> framed;
     for (std::size_t i = 0; i < clusterOrder.size(); ++i) {
         g += "  subgraph cluster_" + std::to_string(i) + " {\n";
-        g += "    label=\"" + dotText(clusterOrder[i]) +
-             "\"; fontsize=14; style=\"rounded,dashed\"; color=\"#555555\";\n";
-        for (const std::string& id : clusters[clusterOrder[i]])
-            g += "    " + boxes[id] + "\n";
+        g += "    label=\"" + dotText(atlas.categories[static_cast<std::size_t>(clusterOrder[i])]) +
+             "\"; labeljust=l; fontsize=13; style=\"rounded,filled\"; fillcolor=\"#EEEEEE\"; "
+             "color=\"#EEEEEE\";\n";
+        for (int k : clusters[clusterOrder[i]]) {
+            g += "    " + loose[static_cast<std::size_t>(k)] + "\n";
+            framed.insert(static_cast<std::size_t>(k));
+        }
         g += "  }\n";
+    }
+    for (std::size_t k = 0; k < loose.size(); ++k)
+        if (!framed.contains(k))
+            g += "  " + loose[k] + "\n";
+    if (connector) {
+        const std::string q = dotText(question(gate));
+        g += "  connector [label=\"on to \\\"" + q +
+             "\\\"\\nat the top of the right-hand column\", style=\"filled,dashed\", "
+             "fillcolor=\"#FFFFFF\"];\n";
+        g += "  entry [label=\"from the foot of the left-hand column\", style=\"filled,dashed\", "
+             "fillcolor=\"#FFFFFF\"];\n";
+        g += "  entry -> " + nameOf(gate) + ":n;\n";
     }
     for (const std::string& edge : edges)
         g += edge + "\n";
