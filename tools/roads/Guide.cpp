@@ -164,7 +164,7 @@ std::string sectionText(const Atlas& atlas, const Section& s)
                         here.begin() + static_cast<std::ptrdiff_t>(last) + 1);
         }
         for (const Arrow& a : here) {
-            std::string line = "   - " + arrowWords(a);
+            std::string line = "    - " + arrowWords(a);
             if (a.condition == kOtherwise)
                 line += ", otherwise";
             else if (!a.condition.empty())
@@ -219,11 +219,11 @@ std::string markdown(const Enumeration& e)
     const Atlas atlas(e);
     std::string md;
     md += "# Every road through Namewise\n\n";
-    md += "This guide follows every question Namewise asks about the name of a cultivated plant, "
-          "category by category, to the verdict each answer leads to. Under each question, in "
-          "the words of its window, stands every answer: the one that lets the name go on to "
-          "the next question, and each one that ends the check, with the article of the Code "
-          "that the verdict shows.\n\n";
+    md += "This guide follows every question Namewise asks about the name of a cultivated "
+          "plant, category by category, to the verdict each answer leads to. Each question "
+          "stands in the words of its window, followed by every answer it takes: the answer that "
+          "lets the name go on, and each answer that ends the check, with the article of the "
+          "Code that the verdict shows.\n\n";
     md += "In each section the questions are numbered in the order they come. Where an answer "
           "leads elsewhere for some periods of publication or after some earlier answers, the "
           "answer says so. [Where each article is decided](#where-each-article-is-decided) "
