@@ -1,11 +1,12 @@
 // Plays every forward road through the program, checks that each ends in a verdict, and writes
-// the map of the roads: a Markdown table and a Graphviz graph.
+// the guide to the roads (Markdown) and their map (a Graphviz graph).
 //
 //     namewise-roads [--md FILE] [--dot FILE]
 //     namewise-roads --strip-pdf-date FILE
 //
 // The last line printed gives the figures; the exit status is 0 when every check holds.
 
+#include "tools/roads/Guide.h"
 #include "tools/roads/Map.h"
 #include "tools/roads/Roads.h"
 

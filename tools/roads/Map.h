@@ -1,7 +1,6 @@
 #pragma once
 
-// The map of every road: the checks it must pass, its figures, the table of where each article
-// reference is decided and the questions each category meets (Markdown), and the question graph
+// The map of every road: the checks it must pass, its figures, and the question graph
 // (Graphviz).
 
 #include "tools/roads/Roads.h"
@@ -18,7 +17,6 @@ struct Findings {
 };
 Findings check(const Enumeration& e);
 
-std::string markdown(const Enumeration& e);
 std::string graph(const Enumeration& e);
 
 // A PDF with the entry that dates it blanked out, byte for byte, so that every offset holds.

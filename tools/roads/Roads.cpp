@@ -50,6 +50,30 @@ std::string lookOf(const ui::Window& w)
     return out;
 }
 
+// The question of a window as it stands: the captions of its question controls that show, one
+// after the other, each run of spaces read as one.
+std::string questionOf(const ui::Window& w)
+{
+    std::string out;
+    for (std::string_view name : questionControls(w.id()))
+        for (std::size_t i = 0; i < w.controlCount(); ++i) {
+            const ui::ControlState& s = w.state(ui::Ctl{static_cast<int>(i)});
+            if (w.def().controls[i].name != name || !s.visible)
+                continue;
+            for (char c : s.text) {
+                if (c == '&')
+                    continue;
+                if (c == ' ' && (out.empty() || out.back() == ' '))
+                    continue;
+                out += c;
+            }
+            out += ' ';
+        }
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+
 // A trial only tells whether a button answers; what it shows is not part of any road.
 Play play(const std::vector<Answer>& answers, Enumeration& e, bool trial = false)
 {
@@ -82,8 +106,8 @@ Play play(const std::vector<Answer>& answers, Enumeration& e, bool trial = false
                     }
                     return std::nullopt;
                 }
-                r.visits.push_back(
-                    {w.id(), state->intCategory, state->intPubYear, answers[next].label});
+                r.visits.push_back({w.id(), state->intCategory, state->intPubYear,
+                                    answers[next].label, answers[next].parts, questionOf(w)});
                 mark = out.tellp();
                 pending.assign(answers[next].lines.begin(), answers[next].lines.end());
                 ++next;
@@ -119,7 +143,7 @@ struct Control {
     ui::Ctl ctl;
     const ui::ControlDef* def;
     const ui::ControlState* state;
-    int top;  // from the top of the window, through its frame
+    int top, left;  // from the top left of the window, through its frame
 };
 
 // The window's controls of one kind that the user can see, top to bottom.
@@ -131,14 +155,18 @@ std::vector<Control> controlsOf(const ui::WindowDef& def, const std::vector<ui::
         const ui::ControlDef& c = def.controls[i];
         if (c.kind != kind || !s[i].visible)
             continue;
-        int top = c.top;
+        int top = c.top, left = c.left;
         for (const ui::ControlDef& f : def.controls)
-            if (!c.container.empty() && f.name == c.container)
+            if (!c.container.empty() && f.name == c.container) {
                 top += f.top;
-        out.push_back({ui::Ctl{static_cast<int>(i)}, &c, &s[i], top});
+                left += f.left;
+            }
+        out.push_back({ui::Ctl{static_cast<int>(i)}, &c, &s[i], top, left});
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Control& a, const Control& b) { return a.top < b.top; });
+    // In reading order: top to bottom, then left to right.
+    std::stable_sort(out.begin(), out.end(), [](const Control& a, const Control& b) {
+        return a.top != b.top ? a.top < b.top : a.left < b.left;
+    });
     return out;
 }
 
@@ -260,7 +288,7 @@ private:
         // A button is an answer when its window goes down.
         std::vector<Control> answering;
         for (const Control& b : buttons) {
-            road.push_back({choices.front().lines, {}});
+            road.push_back({choices.front().lines, {}, {}});
             road.back().lines.insert(road.back().lines.end(), tickLines.front().begin(),
                                      tickLines.front().end());
             road.back().lines.push_back("click " + std::string(b.def->name));
@@ -271,53 +299,67 @@ private:
         }
 
         std::vector<Answer> out;
-        for (const Answer& c : choices)
-            for (const Control& b : answering) {
-                std::string label = c.label;
-                if (answering.size() > 1 || (options.empty() && boxes.empty()))
-                    label += (label.empty() ? "" : ", ") + words(at.stop, *b.def);
-                // Combinations that do the same are one answer.
-                std::vector<std::string> outcomes;
-                std::vector<std::vector<std::size_t>> same;
-                std::vector<std::string> leads;
+        for (const Control& b : answering) {
+            // Choices and combinations of ticks that do the same are one answer.
+            struct Same {
+                std::string outcome, leads;
+                std::vector<std::size_t> choices, combos;
+            };
+            std::vector<Same> same;
+            for (std::size_t ci = 0; ci < choices.size(); ++ci)
                 for (std::size_t k = 0; k < combos.size(); ++k) {
-                    road.push_back({c.lines, {}});
+                    road.push_back({choices[ci].lines, {}, {}});
                     road.back().lines.insert(road.back().lines.end(), tickLines[k].begin(),
                                              tickLines[k].end());
                     road.back().lines.push_back("click " + std::string(b.def->name));
                     const Play p = play(road, e_);
                     road.pop_back();
-                    auto it = std::find(outcomes.begin(), outcomes.end(), p.outcome);
-                    if (it == outcomes.end()) {
-                        outcomes.push_back(p.outcome);
-                        same.push_back({k});
-                        leads.push_back(std::to_string(p.stop) + " " + articleOf(p));
-                    } else {
-                        same[static_cast<std::size_t>(it - outcomes.begin())].push_back(k);
+                    auto it = std::find_if(same.begin(), same.end(),
+                                           [&](const Same& x) { return x.outcome == p.outcome; });
+                    if (it == same.end()) {
+                        same.push_back(
+                            {p.outcome, std::to_string(p.stop) + " " + articleOf(p), {}, {}});
+                        it = same.end() - 1;
                     }
+                    if (std::find(it->choices.begin(), it->choices.end(), ci) == it->choices.end())
+                        it->choices.push_back(ci);
+                    if (std::find(it->combos.begin(), it->combos.end(), k) == it->combos.end())
+                        it->combos.push_back(k);
                 }
-                for (std::size_t g = 0; g < same.size(); ++g) {
-                    const auto& ks = same[g];
-                    Answer a{c.lines, label};
-                    a.lines.insert(a.lines.end(), tickLines[ks.front()].begin(),
-                                   tickLines[ks.front()].end());
-                    a.lines.push_back("click " + std::string(b.def->name));
-                    if (!boxes.empty()) {
-                        // Named once every road is known: the same ticks may be read
-                        // differently where a box is fixed for some names.
-                        const std::pair<int, std::string> kind{at.stop, label};
-                        a.label =
-                            "\x01" + std::to_string(at.stop) + " " + label + "\x01" + leads[g];
-                        TickClass& t = classes_[a.label];
-                        t.kind = kind;
-                        for (std::size_t k : ks)
-                            t.combos.insert(combos[k]);
-                        possible_[kind].insert(combos.begin(), combos.end());
-                        boxWords_[kind] = boxWords;
-                    }
-                    out.push_back(std::move(a));
+            for (const Same& g : same) {
+                std::vector<std::string> chosen;
+                for (std::size_t ci : g.choices)
+                    if (!choices[ci].label.empty())
+                        chosen.push_back(choices[ci].label);
+                std::string button;
+                if (answering.size() > 1 || (options.empty() && boxes.empty()))
+                    button = words(at.stop, *b.def);
+                const auto withButton = [&](std::string l) {
+                    return button.empty() ? l : l.empty() ? button : l + ", " + button;
+                };
+                Answer a{choices[g.choices.front()].lines, withButton(wordList(chosen)), {}};
+                if (chosen.size() > 1)
+                    for (const std::string& c : chosen)
+                        a.parts.push_back(withButton(c));
+                const std::string label = a.label;
+                a.lines.insert(a.lines.end(), tickLines[g.combos.front()].begin(),
+                               tickLines[g.combos.front()].end());
+                a.lines.push_back("click " + std::string(b.def->name));
+                if (!boxes.empty()) {
+                    // Named once every road is known: the same ticks may be read
+                    // differently where a box is fixed for some names.
+                    const std::pair<int, std::string> kind{at.stop, label};
+                    a.label = "\x01" + std::to_string(at.stop) + " " + label + "\x01" + g.leads;
+                    TickClass& t = classes_[a.label];
+                    t.kind = kind;
+                    for (std::size_t k : g.combos)
+                        t.combos.insert(combos[k]);
+                    possible_[kind].insert(combos.begin(), combos.end());
+                    boxWords_[kind] = boxWords;
                 }
+                out.push_back(std::move(a));
             }
+        }
         auto& known = e_.answers[at.stop];
         for (const Answer& a : out)
             if (std::find(known.begin(), known.end(), a.label) == known.end())

@@ -16,6 +16,8 @@ namespace nw::roads {
 struct Answer {
     std::vector<std::string> lines;
     std::string label;
+    // The choices an answer that stands for several reads as one by one; empty for one.
+    std::vector<std::string> parts;
 };
 
 // One question window on a road, with the flow state it was shown with and its answer.
@@ -24,6 +26,10 @@ struct Visit {
     std::int16_t intCategory = 0;
     std::int16_t intPubYear = 0;
     std::string answer;
+    // The choices the answer stands for, where it stands for several; empty otherwise.
+    std::vector<std::string> parts;
+    // The question as the window showed it: its captions, with runs of spaces read as one.
+    std::string question;
 };
 
 struct Road {

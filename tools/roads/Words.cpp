@@ -2,6 +2,8 @@
 
 #include "screens/Windows.h"
 
+#include <vector>
+
 namespace nw::roads {
 
 namespace {
@@ -9,37 +11,43 @@ namespace {
 struct Question {
     win::Id window;
     std::string_view words;
+    // The controls whose captions, as the window shows them, make up its question.
+    std::string_view controls;
+    // The category that sees other words; -1 for every category.
+    int category = -1;
 };
 
 // clang-format off
 constexpr Question kQuestions[] = {
-    {win::frmCategory,     "Category of the name?"},
-    {win::frmPubDate,      "When was it published?"},
-    {win::frmConserve,     "Statutory, conserved or rejected epithet?"},
-    {win::frmStartDate,    "Published before 1753?"},
-    {win::frmChimSameGen,  "Parents in the same genus?"},
-    {win::frmIntergen,     "Go on with the epithet or the intergeneric name?"},
-    {win::frmChimParents,  "Correct names of both parents stated?"},
-    {win::frmChimHomo,     "Same name as a valid botanical genus?"},
-    {win::frmGrexParents,  "Names of both parents stated?"},
-    {win::frmGrexNotho,    "Same as a nothospecific epithet of the same parentage?"},
-    {win::frmBotCorrect,   "Is the botanical name correct?"},
-    {win::frmLatin,        "Epithet wholly in Latin?"},
-    {win::frmBotName,      "Based on a correct botanical epithet?"},
-    {win::frmBotName1,     "Retains the botanical epithet?"},
-    {win::frmStyle,        "Form of the epithet?"},
-    {win::frmLongCode,     "Code over 10 characters or 4 sets?"},
-    {win::frmLongName,     "Over 30 characters?"},
-    {win::frmOwnGenus,     "Contains the name of its genus?"},
-    {win::frmProscribed,   "Proscribed words or symbols?"},
-    {win::frmConfuse,      "Confusing or exaggerating?"},
-    {win::frmPub,          "Printed, dated and distributed?"},
-    {win::frmDescription,  "Described, or a description cited?"},
-    {win::frmNameAgreed,   "Agreed and unchallenged, for an existing cultivar?"},
-    {win::frmHomo,         "A later homonym?"},
-    {win::frmPreviousCode, "Rejected and replaced under earlier editions?"},
-    {win::frmPriority,     "Earliest acceptable name for the taxon?"},
+    {win::frmCategory,     "Category of the name?",                    "fraCategory"},
+    {win::frmPubDate,      "When was it published?",                   "Frame1"},
+    {win::frmConserve,     "Statutory, conserved or rejected epithet?", "fraCons optStat optCons optRej optNone"},
+    {win::frmStartDate,    "Published before 1753?",                   "lblInfo Label1"},
+    {win::frmStartDate,    "Published before 1858?",                   "lblInfo Label1", 3},
+    {win::frmChimSameGen,  "Parents in the same genus?",               "lblQuery"},
+    {win::frmIntergen,     "Go on with the epithet or the intergeneric name?", "lblInfo"},
+    {win::frmChimParents,  "Correct names of both parents stated?",    "Label1"},
+    {win::frmChimHomo,     "Same name as a valid botanical genus?",    "Label1"},
+    {win::frmGrexParents,  "Names of both parents stated?",            "Label1"},
+    {win::frmGrexNotho,    "Same as a nothospecific epithet of the same parentage?", "Label1"},
+    {win::frmBotCorrect,   "Is the botanical name correct?",           "Label2"},
+    {win::frmLatin,        "Epithet wholly in Latin?",                 "lblInfo"},
+    {win::frmBotName,      "Based on a correct botanical epithet?",    "lblInfo"},
+    {win::frmBotName1,     "Retains the botanical epithet?",           "lblInfo"},
+    {win::frmStyle,        "Form of the epithet?",                     "Label1 optLet optNum optCode optWord"},
+    {win::frmLongCode,     "Code over 10 characters or 4 sets?",       "Label1"},
+    {win::frmLongName,     "Over 30 characters?",                      "lblInfo2"},
+    {win::frmOwnGenus,     "Contains the name of its genus?",          "lblInfo"},
+    {win::frmProscribed,   "Proscribed words or symbols?",             "fraPros chkPros1 chkPros2"},
+    {win::frmConfuse,      "Confusing or exaggerating?",               "Label1 chkGen chkSyn chkExag"},
+    {win::frmPub,          "Printed, dated and distributed?",          "fraPub chkPub1 chkPub2 chkPub3"},
+    {win::frmDescription,  "Described, or a description cited?",      "lblQuery1 lblQuery2"},
+    {win::frmNameAgreed,   "Agreed and unchallenged, for an existing cultivar?", "fraAgreed chkAuth chkOrig chkPrior chkExist"},
+    {win::frmHomo,         "A later homonym?",                         "lblQuery1 lblQuery2"},
+    {win::frmPreviousCode, "Rejected and replaced under earlier editions?", "Label1"},
+    {win::frmPriority,     "Earliest acceptable name for the taxon?",  "lblQuery1"},
 };
+// clang-format on
 
 struct Control {
     win::Id window;
@@ -47,6 +55,7 @@ struct Control {
     std::string_view words;
 };
 
+// clang-format off
 constexpr Control kControls[] = {
     {win::frmConserve,   "optStat",  "Statutory"},
     {win::frmConserve,   "optCons",  "Conserved"},
@@ -72,12 +81,37 @@ constexpr Control kControls[] = {
 
 }  // namespace
 
-std::optional<std::string_view> shortQuestion(int window)
+std::optional<std::string_view> shortQuestion(int window, int category)
 {
+    std::optional<std::string_view> out;
     for (const Question& q : kQuestions)
-        if (q.window == window)
-            return q.words;
-    return std::nullopt;
+        if (q.window == window && (q.category == -1 ? !out : q.category == category))
+            out = q.words;
+    return out;
+}
+
+std::vector<std::pair<int, std::string_view>> otherShortQuestions(int window)
+{
+    std::vector<std::pair<int, std::string_view>> out;
+    for (const Question& q : kQuestions)
+        if (q.window == window && q.category != -1)
+            out.emplace_back(q.category, q.words);
+    return out;
+}
+
+std::vector<std::string_view> questionControls(int window)
+{
+    std::vector<std::string_view> out;
+    for (const Question& q : kQuestions)
+        if (q.window == window && q.category == -1)
+            for (std::size_t at = 0; at < q.controls.size();) {
+                std::size_t end = q.controls.find(' ', at);
+                if (end == std::string_view::npos)
+                    end = q.controls.size();
+                out.push_back(q.controls.substr(at, end - at));
+                at = end + 1;
+            }
+    return out;
 }
 
 std::optional<std::string> answerWords(int window, std::string_view control,

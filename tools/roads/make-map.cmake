@@ -27,6 +27,16 @@ if(NOT rc EQUAL 0)
 endif()
 file(REMOVE ${OUT}/roads.dot)
 
+# The map is drawn to be printed at full size on one A3 sheet (842 x 1191 points).
+file(STRINGS ${OUT}/roads.pdf boxes REGEX "/MediaBox")
+if(NOT boxes MATCHES "/MediaBox \\[ *0 +0 +([0-9.]+) +([0-9.]+) *\\]")
+  message(FATAL_ERROR "roads.pdf has no page size")
+endif()
+if(CMAKE_MATCH_1 GREATER 842 OR CMAKE_MATCH_2 GREATER 1191)
+  message(FATAL_ERROR "The map is ${CMAKE_MATCH_1} x ${CMAKE_MATCH_2} points, larger than A3 "
+                      "(842 x 1191): it would not print at full size on one sheet")
+endif()
+
 if(DEFINED COMPARE)
   set(differ "")
   foreach(file roads.md roads.svg roads.pdf)
