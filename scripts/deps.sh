@@ -49,6 +49,7 @@ strace
 orca
 graphviz
 fonts-dejavu-core
+fontconfig
 openbox
 xfwm4
 xfconf
