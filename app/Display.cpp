@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace nw {
 namespace {
 
 QtMessageHandler passOn = nullptr;
+// Qt's threads may speak while the display opens, and the handler runs on the thread that speaks.
+std::mutex lock;
 bool opened = false;
 
 // A message and where it came from, kept until the display is open. The context's texts are
@@ -63,6 +66,7 @@ std::string unreachable()
 
 void onMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    std::unique_lock guard(lock);
     if (!opened) {
         if (type == QtFatalMsg)
             endWith("cannot open a window: " + unreachable());
@@ -80,6 +84,7 @@ void onMessage(QtMsgType type, const QMessageLogContext& context, const QString&
                     "does); its windows are gone");
         endWith("the X server at " + x + " has ended, and the windows with it");
     }
+    guard.unlock();
     passOn(type, context, message);
 }
 
@@ -94,6 +99,7 @@ void watchDisplay()
 
 void displayOpened()
 {
+    const std::lock_guard guard(lock);
     opened = true;
     for (const Held& h : held)
         passOn(h.type,
