@@ -1,5 +1,6 @@
 #include "app/Namewise.h"
 
+#include "app/Display.h"
 #include "flow/Program.h"
 #include "flow/mdlMain.h"
 #include "screens/Windows.h"
@@ -17,7 +18,9 @@ int runNamewise(char* argv0)
     static int qtArgc = 1;
     static char* qtArgv[] = {argv0, nullptr};
     ui::qt::x11::preferOverWayland();
+    watchDisplay();
     QApplication app(qtArgc, qtArgv);
+    displayOpened();
     // The window class and application id by which the desktop matches the windows to the
     // program's menu entry.
     QApplication::setApplicationName(QStringLiteral("org.namewise.namewise"));

@@ -49,6 +49,7 @@ strace
 orca
 graphviz
 fonts-dejavu-core
+fontconfig
 openbox
 xfwm4
 xfconf
@@ -86,24 +87,42 @@ fi
 
 missing=""
 for p in $packages; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-        missing="$missing $p"
+    # A package that another dpkg run is configuring, or whose trigger is pending, has its files
+    # on the disk already.
+    case $(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null) in
+    installed | triggers-pending | triggers-awaited | half-configured | unpacked) ;;
+    *) missing="$missing $p" ;;
+    esac
 done
 [ -z "$missing" ] && exit 0
 
-echo "Installing the Debian packages Namewise needs:$missing"
 if [ "$(id -u)" -eq 0 ]; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update
-    # shellcheck disable=SC2086
-    apt-get install -y --no-install-recommends $missing
+    as_root=""
 elif command -v sudo >/dev/null 2>&1; then
-    sudo apt-get update
-    # shellcheck disable=SC2086
-    sudo apt-get install -y --no-install-recommends $missing
+    as_root="sudo"
 else
+    echo "Namewise needs Debian packages that this machine lacks:$missing" >&2
     echo "Only root can install them, and this machine has no sudo. Run, with root's password:" >&2
     echo "    su -c 'apt-get update && apt-get install -y --no-install-recommends$missing'" >&2
     echo "and then this command again." >&2
+    exit 1
+fi
+
+apt_get() {
+    # shellcheck disable=SC2086
+    $as_root env DEBIAN_FRONTEND=noninteractive apt-get "$@"
+}
+
+echo "Installing the Debian packages Namewise needs:$missing"
+# Lists that could not be fetched leave the ones apt has; whether those serve, the installation
+# tells.
+apt_get update || true
+status=0
+# shellcheck disable=SC2086
+apt_get install -y --no-install-recommends $missing || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "scripts/deps.sh: could not install$missing (apt-get exited with $status); the" \
+        "machine must reach the Debian mirror in its apt sources (/etc/apt/sources.list and" \
+        "/etc/apt/sources.list.d/)." >&2
     exit 1
 fi

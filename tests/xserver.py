@@ -54,8 +54,36 @@ def start_wm(name, env, timeout=20.0):
     raise RuntimeError(f"{name} did not start")
 
 
-def stop_group(process):
-    """Ends a process started with start_new_session=True and everything it started."""
+def group_processes(pgid):
+    """Every process of process group `pgid`, zombies included, as (pid, state, name)."""
+    out = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as f:
+                stat = f.read()
+        except OSError:
+            continue  # ended while the list was read
+        name_end = stat.rindex(")")
+        state, _, pgrp = stat[name_end + 2:].split()[:3]
+        if int(pgrp) == pgid:
+            out.append((int(entry), state, stat[stat.index("(") + 1:name_end]))
+    return out
+
+
+def group_members(pgid):
+    """The members of process group `pgid` that are still running. A zombie has ended: it holds
+    nothing but its number, and where the first process of a container does not reap orphans,
+    nothing ever takes that from it."""
+    return [p for p in group_processes(pgid) if p[1] not in ("Z", "X")]
+
+
+def stop_group(process, timeout=5.0):
+    """Ends a process started with start_new_session=True and everything it started: SIGTERM,
+    then SIGKILL to whatever still runs `timeout` seconds later. Every member of the group, not
+    only its leader, has ended before this returns; one that outlives SIGKILL by `timeout`
+    seconds raises RuntimeError naming it."""
     import signal
     import time
     try:
@@ -63,17 +91,28 @@ def stop_group(process):
     except ProcessLookupError:
         pass
     try:
-        process.wait(timeout=5)
+        process.wait(timeout=timeout)
     except subprocess.TimeoutExpired:
         pass
-    # Every member of the group, not only its leader, is gone before this returns.
-    deadline = time.monotonic() + 5
+    killed = False
+    deadline = time.monotonic() + timeout
     while True:
         process.poll()  # the leader, once it has ended, leaves the group
-        try:
-            os.killpg(process.pid, signal.SIGKILL if time.monotonic() > deadline else 0)
-        except ProcessLookupError:
+        left = group_members(process.pid)
+        if not left:
             break
+        if time.monotonic() > deadline:
+            if killed:
+                raise RuntimeError(
+                    f"the process group of {process.args!r} (pgid {process.pid}) still runs "
+                    f"{timeout}s after SIGKILL: " +
+                    ", ".join(f"{pid} {name} (state {state})" for pid, state, name in left))
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            killed = True
+            deadline = time.monotonic() + timeout
         time.sleep(0.05)
     process.wait()
 

@@ -13,12 +13,16 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: namewise-gallery DIR\n");
-        return 2;
+    // An option is never taken for a folder to fill: asked for, the usage is the answer.
+    const bool asked =
+        argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0);
+    if (argc != 2 || argv[1][0] == '-') {
+        std::fputs("usage: namewise-gallery DIR\n", asked ? stdout : stderr);
+        return asked ? 0 : 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;

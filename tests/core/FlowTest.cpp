@@ -363,6 +363,9 @@ const Next kBackTargets[] = {
     {"Back on frmLongCode shows frmStyle",
      opening(1, 1952) + answer(frmBotCorrect) + answer(frmLatin, "modern") + answer(frmStyle, "code") + back(frmLongCode),
      "frmStyle"},
+    {"Back on frmLongName shows frmStyle",
+     opening(1, 2009) + answer(frmBotCorrect) + answer(frmLatin, "modern") + answer(frmStyle, "word") +
+         back(frmLongName), "frmStyle"},
     {"Back on frmOwnGenus shows frmLongName",
      opening(1, 2009) + answer(frmBotCorrect) + answer(frmLatin, "modern") + answer(frmStyle, "word") +
          answer(frmLongName, "N") + back(frmOwnGenus), "frmLongName"},

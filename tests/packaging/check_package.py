@@ -328,6 +328,12 @@ def check_deb_depends(build, app_id, version, program):
                       "libqt6widgets6")
 
 
+# The states of a package whose files are all on the disk. Another dpkg run on the machine passes
+# packages through the first four while the tests run (a trigger of libc-bin is processed last of
+# all), and the files are there all the while.
+ON_DISK = {"unpacked", "half-configured", "triggers-awaited", "triggers-pending", "installed"}
+
+
 def unmet_dependencies(deb):
     """The clauses of the package's Depends that the system does not satisfy."""
     unmet = []
@@ -336,10 +342,11 @@ def unmet_dependencies(deb):
         for alt in clause.split("|"):
             m = re.fullmatch(r"\s*([^\s(]+)\s*(?:\(\s*(\S+)\s+([^)\s]+)\s*\))?\s*", alt)
             name, op, want = m.group(1).split(":")[0], m.group(2), m.group(3)
-            p = run("dpkg-query", "-W", "-f", "${Status}\t${Version}", name, check=False)
-            if p.returncode != 0 or "install ok installed" not in p.stdout:
+            p = run("dpkg-query", "-W", "-f", "${db:Status-Status}\t${Version}", name,
+                    check=False)
+            status, _, have = p.stdout.partition("\t")
+            if p.returncode != 0 or status not in ON_DISK:
                 continue
-            have = p.stdout.split("\t")[1]
             if op is None or run("dpkg", "--compare-versions", have, op, want,
                                  check=False).returncode == 0:
                 ok = True
@@ -458,14 +465,20 @@ def loaded_files(trace):
     return used
 
 
-def installed_packages():
+INSTALLED_FORMAT = ("${Package}\t${db:Status-Status}\t${Essential}\t${Provides}\t"
+                    "${Depends}, ${Pre-Depends}\n")
+
+
+def installed_packages(listing=None):
     """name -> (essential, provides, the clauses of its Depends and Pre-Depends) of every
-    installed package."""
-    fmt = "${Package}\t${db:Status-Abbrev}\t${Essential}\t${Provides}\t${Depends}, ${Pre-Depends}\n"
+    package whose files are on the disk, from `dpkg-query -W -f INSTALLED_FORMAT` (the
+    listing given, else the system's)."""
+    if listing is None:
+        listing = run("dpkg-query", "-W", "-f", INSTALLED_FORMAT).stdout
     out = {}
-    for line in run("dpkg-query", "-W", "-f", fmt).stdout.splitlines():
+    for line in listing.splitlines():
         name, status, essential, provides, depends = line.split("\t")
-        if not status.startswith("ii"):
+        if status not in ON_DISK:
             continue
         out[name] = (essential == "yes", {alt.split()[0] for alt in provides.split(",") if alt},
                      depends_names(depends))

@@ -129,4 +129,12 @@ void watchDestruction(void (*destroyed)(QWidget& window))
     qGuiApp->installNativeEventFilter(&filter);
 }
 
+bool serverAnswers()
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(c) == 0;
+    xcb_disconnect(c);
+    return answers;
+}
+
 }  // namespace nw::ui::qt::x11

@@ -29,4 +29,8 @@ void setCaptionOnly(QWidget& window, bool sizable);
 // program never destroys its own windows while it runs.
 void watchDestruction(void (*destroyed)(QWidget& window));
 
+// True when the X server of DISPLAY takes a new connection. Once the program's own has broken,
+// this tells a server that closed it (as xkill asks) from one that has ended.
+bool serverAnswers();
+
 }  // namespace nw::ui::qt::x11

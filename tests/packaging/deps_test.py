@@ -1,0 +1,131 @@
+#!/usr/bin/python3
+"""scripts/deps.sh against a made-up machine: dpkg-query, id, stat, sudo and apt-get are small
+fakes on a PATH of the test's own, so that what apt does when it cannot reach its mirror is tried
+without touching the machine's packages.
+
+usage: deps_test.py SOURCE_DIR [unittest arguments]
+"""
+
+import os
+import stat
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.dont_write_bytecode = True  # nothing left in the source tree
+SOURCE = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else None
+
+# Each fake writes one line of what it was asked to the log named in FAKE_LOG.
+FAKES = {
+    # Every package is installed but those in FAKE_STATUS ("name=status name=status").
+    "dpkg-query": r'''
+for last; do :; done
+for entry in $FAKE_STATUS; do
+    if [ "${entry%%=*}" = "$last" ]; then printf '%s' "${entry#*=}"; exit 0; fi
+done
+printf installed
+''',
+    "id": r'''
+case "$1" in -u) echo "$FAKE_UID" ;; *) echo someone ;; esac
+''',
+    "stat": r'''
+echo "$FAKE_UID"
+''',
+    "sudo": r'''
+echo "sudo $*" >>"$FAKE_LOG"
+exec "$@"
+''',
+    # Fails as apt does without its mirror: an error a package and its advice.
+    "apt-get": r'''
+echo "apt-get $* DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-}" >>"$FAKE_LOG"
+if [ "$1" = install ] && [ "${FAKE_APT_STATUS:-0}" -ne 0 ]; then
+    for i in $(seq 1 300); do
+        echo "Err:$i http://deb.debian.org/debian bookworm/main amd64 pkg$i"
+        echo "  Temporary failure resolving 'deb.debian.org'"
+    done
+    echo "E: Unable to fetch some archives, maybe run apt-get update or try with --fix-missing?"
+    exit "$FAKE_APT_STATUS"
+fi
+''',
+}
+# What the script needs of the machine besides the fakes.
+TOOLS = ["dirname", "sed", "env", "seq", "cat", "grep"]
+
+
+class Deps(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.bin = os.path.join(self.tmp.name, "bin")
+        os.mkdir(self.bin)
+        for tool in TOOLS:
+            os.symlink(subprocess.run(["sh", "-c", f"command -v {tool}"], capture_output=True,
+                                      text=True, check=True).stdout.strip(),
+                       os.path.join(self.bin, tool))
+        self.log = os.path.join(self.tmp.name, "log")
+        open(self.log, "w").close()
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def fake(self, *names):
+        for name in names:
+            path = os.path.join(self.bin, name)
+            with open(path, "w") as f:
+                f.write("#!/bin/sh\n" + FAKES[name])
+            os.chmod(path, stat.S_IRWXU)
+
+    def deps(self, uid, status="", apt_status=0, sudo=True):
+        self.fake("dpkg-query", "id", "stat", "apt-get", *(["sudo"] if sudo else []))
+        env = {"PATH": self.bin, "FAKE_LOG": self.log, "FAKE_UID": str(uid),
+               "FAKE_STATUS": status, "FAKE_APT_STATUS": str(apt_status)}
+        p = subprocess.run([os.path.join(SOURCE, "scripts/deps.sh"), "run"], env=env,
+                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        with open(self.log) as f:
+            calls = f.read().splitlines()
+        return p.returncode, p.stdout.splitlines(), calls
+
+    def test_without_the_mirror_the_last_line_says_what_and_why(self):
+        for uid, through in [(0, ""), (1000, "sudo ")]:
+            with self.subTest(uid=uid):
+                open(self.log, "w").close()
+                rc, out, calls = self.deps(uid, "cmake=not-installed g++=config-files", 100)
+                self.assertEqual(rc, 1)
+                self.assertEqual(out[-1], "scripts/deps.sh: could not install cmake g++ "
+                                 "(apt-get exited with 100); the machine must reach the Debian "
+                                 "mirror in its apt sources (/etc/apt/sources.list and "
+                                 "/etc/apt/sources.list.d/).")
+                self.assertEqual(calls, [
+                    *(["sudo env DEBIAN_FRONTEND=noninteractive apt-get update"] if through
+                      else []),
+                    "apt-get update DEBIAN_FRONTEND=noninteractive",
+                    *(["sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y "
+                       "--no-install-recommends cmake g++"] if through else []),
+                    "apt-get install -y --no-install-recommends cmake g++ "
+                    "DEBIAN_FRONTEND=noninteractive"])
+
+    def test_through_sudo_it_installs_what_is_missing_without_questions(self):
+        rc, out, calls = self.deps(1000, "cmake=not-installed")
+        self.assertEqual((rc, out), (0, ["Installing the Debian packages Namewise needs: cmake"]))
+        self.assertIn("apt-get install -y --no-install-recommends cmake "
+                      "DEBIAN_FRONTEND=noninteractive", calls)
+
+    def test_without_sudo_it_prints_the_command_for_root_and_installs_nothing(self):
+        rc, out, calls = self.deps(1000, "cmake=not-installed", sudo=False)
+        self.assertEqual(rc, 1)
+        self.assertEqual(calls, [])
+        self.assertFalse(any(line.startswith("Installing") for line in out), out)
+        self.assertIn("    su -c 'apt-get update && apt-get install -y --no-install-recommends "
+                      "cmake'", out)
+
+    def test_a_package_with_its_files_on_the_disk_is_not_missing(self):
+        states = " ".join(f"{p}={s}" for p, s in [
+            ("cmake", "triggers-pending"), ("g++", "triggers-awaited"),
+            ("make", "half-configured"), ("pkg-config", "unpacked")])
+        self.assertEqual(self.deps(0, states), (0, [], []))
+
+
+if __name__ == "__main__":
+    if SOURCE is None:
+        sys.exit(__doc__)
+    unittest.main()
