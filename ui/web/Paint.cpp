@@ -210,30 +210,6 @@ void paintControl(Painter& p, const Window& win, std::size_t i, int focus)
     }
 }
 
-// A container's controls in the desktop's stacking: the labels and rectangles first, then the
-// other kinds; within each group the last listed first; a frame's contents over the frame.
-void paintContainer(Painter& p, const Window& win, std::string_view container, int focus)
-{
-    const auto controls = win.def().controls;
-    std::vector<std::size_t> mine;
-    for (std::size_t i = controls.size(); i-- > 0;)
-        if (controls[i].container == container && !front(controls[i].kind))
-            mine.push_back(i);
-    for (std::size_t i = controls.size(); i-- > 0;)
-        if (controls[i].container == container && front(controls[i].kind))
-            mine.push_back(i);
-    for (std::size_t i : mine) {
-        const ControlDef& c = controls[i];
-        const Rect clip = intersect(controlRect(win.def(), c), containerRect(win.def(), c));
-        p.ops.push_back(Op{.kind = Op::Clip, .x = double(clip.x), .y = double(clip.y),
-                           .w = double(clip.w), .h = double(clip.h)});
-        paintControl(p, win, i, focus);
-        p.ops.push_back(Op{.kind = Op::Unclip});
-        if (c.kind == ControlKind::Frame && !c.name.empty() && win.state(Ctl{int(i)}).visible)
-            paintContainer(p, win, c.name, focus);
-    }
-}
-
 }  // namespace
 
 int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
@@ -310,11 +286,56 @@ std::vector<Line> layOut(const FaceMetrics& f, const Rect& box, std::string_view
     return out;
 }
 
+namespace {
+
+void stack(const WindowDef& w, std::string_view container, std::vector<std::size_t>& out)
+{
+    const auto controls = w.controls;
+    std::vector<std::size_t> mine;
+    for (std::size_t i = controls.size(); i-- > 0;)
+        if (controls[i].container == container && !front(controls[i].kind))
+            mine.push_back(i);
+    for (std::size_t i = controls.size(); i-- > 0;)
+        if (controls[i].container == container && front(controls[i].kind))
+            mine.push_back(i);
+    for (std::size_t i : mine) {
+        out.push_back(i);
+        if (controls[i].kind == ControlKind::Frame && !controls[i].name.empty())
+            stack(w, controls[i].name, out);
+    }
+}
+
+bool shown(const Window& w, const ControlDef& c)
+{
+    for (const ControlDef* f = &c; f; f = find(w.def(), f->container))
+        if (!w.state(Ctl{static_cast<int>(f - w.def().controls.data())}).visible)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::size_t> stackingOrder(const WindowDef& w)
+{
+    std::vector<std::size_t> out;
+    stack(w, {}, out);
+    return out;
+}
+
 std::vector<Op> paint(const Window& w, int focus)
 {
     Painter p;
     p.fill(Rect{0, 0, px(w.def().clientWidth), px(w.def().clientHeight)}, w.def().backColor);
-    paintContainer(p, w, {}, focus);
+    for (std::size_t i : stackingOrder(w.def())) {
+        const ControlDef& c = w.def().controls[i];
+        if (!shown(w, c))
+            continue;
+        const Rect clip = intersect(controlRect(w.def(), c), containerRect(w.def(), c));
+        p.ops.push_back(Op{.kind = Op::Clip, .x = double(clip.x), .y = double(clip.y),
+                           .w = double(clip.w), .h = double(clip.h)});
+        paintControl(p, w, i, focus);
+        p.ops.push_back(Op{.kind = Op::Unclip});
+    }
     return std::move(p.ops);
 }
 

@@ -63,6 +63,11 @@ struct Op {
     std::vector<double> xs;
 };
 
+// The controls back to front, as the desktop stacks them: in each container the labels and
+// rectangles first, then the other kinds, each group's last listed first; a frame's contents
+// just after the frame.
+std::vector<std::size_t> stackingOrder(const WindowDef& w);
+
 // Every operation that draws the window's client area, back to front.
 std::vector<Op> paint(const Window& w, int focus);
 

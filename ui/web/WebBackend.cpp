@@ -91,9 +91,10 @@ void WebBackend::create(Window& w)
               web::px(d.clientWidth), web::px(d.clientHeight), static_cast<int>(d.backColor),
               static_cast<int>(d.startUpPosition), web::px(d.clientLeft.value_or(0)),
               web::px(d.clientTop.value_or(0)));
-    // Front to back, each container's controls inside it.
+    // Back to front, each container's controls inside it, so that the element in front takes
+    // the pointer.
     const auto controls = d.controls;
-    for (std::size_t i = 0; i < controls.size(); ++i) {
+    for (std::size_t i : web::stackingOrder(d)) {
         const ControlDef& k = controls[i];
         int container = -1;
         bool options = false;
