@@ -153,12 +153,21 @@ class Keyboard(Browser):
         self.assertEqual(page.log()[-2:], ["hide frmCatHelp", "activate frmCategory"])
 
     def test_a_double_click_is_answered_once(self):
+        # The road of a script to its first check box, which a double click then ticks or
+        # unticks once.
         page = self.page
-        ActionChains(page.driver).double_click(page.control("cmdNext")).perform()
+        text = (pathlib.Path(SCRIPTS) / "main-agreement-ticks-kept.script").read_text()
+        road = actions(text)
+        first = next(i for i, (verb, _) in enumerate(road) if verb in ("tick", "untick"))
+        for verb, name in road[:first]:
+            self.by_mouse(verb, name)
+        box = road[first][1]
+        was = self.checked(box)
+        log = page.log()
+        ActionChains(page.driver).double_click(page.control(box)).perform()
         page.idle()
-        # The second click lands on frmCategory's Next, where cmdNext of the opening window was.
-        self.assertEqual(page.active(), "frmCategory")
-        self.assertEqual(page.log()[-1], "activate frmCategory")
+        self.assertEqual(self.checked(box), not was)
+        self.assertEqual(page.log(), log)
 
     def test_a_tap_is_a_click(self):
         page = self.page
@@ -183,7 +192,10 @@ class Modal(Browser):
         under = page.control("optCat2", "frmCategory")
         # Where a pointer would hit it, and straight at the element, past the page's inertness.
         ActionChains(page.driver).move_to_element(under).click().perform()
-        page.js("arguments[0].click()", page.control("cmdNext", "frmCategory"))
+        # cmdBack is first in frmCategory's table as cmdCancel is in frmCatHelp's: a click taken
+        # by the wrong window would close the reference window.
+        page.js("arguments[0].dispatchEvent(new MouseEvent('click', {bubbles: true, detail: 1}))",
+                page.control("cmdBack", "frmCategory"))
         page.idle()
         self.assertEqual(page.log(), before)
         self.assertEqual(page.active(), "frmCatHelp")
