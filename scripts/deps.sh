@@ -81,6 +81,8 @@ googletest
 chromium
 chromium-driver
 python3-selenium
+python3-pil
+python3-numpy
 "
 
 # Making a bare Debian root and comparing a picture of the program's window there.
