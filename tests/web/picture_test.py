@@ -14,6 +14,7 @@ by SHIFT pixels, or one left out, wherever the control draws anything.
 """
 import io
 import pathlib
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -139,6 +140,10 @@ class Pictures(unittest.TestCase):
                     return out;""", name)
                 page.js("Module.nwGallery.next()")
             cls.errors = page.errors()
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.gallery, ignore_errors=True)
 
     @staticmethod
     def wait(page):
