@@ -64,8 +64,8 @@ int main(int argc, char** argv)
         const nw::ui::qt::TextFont& t = face.text;
         const QFontInfo info(face.font);
         const FontDef def = f.value_or(FontDef{"", 8.25, 400});
-        std::printf("    {.face = \"%s\", .size = %s, .weight = %d,\n", std::string(def.face).c_str(),
-                    number(def.size).c_str(), def.weight);
+        std::printf("    {.face = \"%s\", .size = %s, .weight = %d,\n",
+                    std::string(def.face).c_str(), number(def.size).c_str(), def.weight);
         std::printf("     .family = \"%s\", .style = \"%s\",\n", info.family().toUtf8().constData(),
                     info.styleName().toUtf8().constData());
         std::printf("     .ascent = %s, .lineHeight = %s, .underline = %s, .thickness = %s,\n",
@@ -73,7 +73,10 @@ int main(int argc, char** argv)
                     number(t.underlinePosition()).c_str(), number(t.lineThickness()).c_str());
         std::printf("     .widths = {");
         for (char c = nw::ui::web::kFirstChar; c <= nw::ui::web::kLastChar; ++c)
-            std::printf("%s%s", c == nw::ui::web::kFirstChar ? "" : (c - nw::ui::web::kFirstChar) % 8 == 0 ? ",\n        " : ", ",
+            std::printf("%s%s",
+                        c == nw::ui::web::kFirstChar             ? ""
+                        : (c - nw::ui::web::kFirstChar) % 8 == 0 ? ",\n        "
+                                                                 : ", ",
                         number(t.advance(std::string_view(&c, 1))).c_str());
         std::printf("}},\n");
     }

@@ -140,7 +140,7 @@ int accessTarget(const Window& w, char letter)
         return matches.front();
     const auto current = std::find(matches.begin(), matches.end(), w.focus);
     return current == matches.end() || current + 1 == matches.end() ? matches.front()
-                                                                     : *(current + 1);
+                                                                    : *(current + 1);
 }
 
 }  // namespace nw::ui::web

@@ -57,14 +57,24 @@ struct Painter {
     void fill(const Rect& r, Rgb c)
     {
         if (r.w > 0 && r.h > 0)
-            ops.push_back(Op{.kind = Op::Fill, .x = double(r.x), .y = double(r.y),
-                             .w = double(r.w), .h = double(r.h), .colour = c});
+            ops.push_back(Op{.kind = Op::Fill,
+                             .x = double(r.x),
+                             .y = double(r.y),
+                             .w = double(r.w),
+                             .h = double(r.h),
+                             .colour = c});
     }
     void shape(Op::Kind k, const Rect& r, Rgb c = 0, bool on = false, bool enabled = true)
     {
         if (r.w > 0 && r.h > 0)
-            ops.push_back(Op{.kind = k, .x = double(r.x), .y = double(r.y), .w = double(r.w),
-                             .h = double(r.h), .colour = c, .on = on, .enabled = enabled});
+            ops.push_back(Op{.kind = k,
+                             .x = double(r.x),
+                             .y = double(r.y),
+                             .w = double(r.w),
+                             .h = double(r.h),
+                             .colour = c,
+                             .on = on,
+                             .enabled = enabled});
     }
     // Returns the rectangle the lines take.
     Rect caption(const FaceMetrics& f, const Rect& box, std::string_view text, Align across,
@@ -73,7 +83,10 @@ struct Painter {
         const std::vector<Line> lines = layOut(f, box, text, across, down);
         double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
         for (const Line& l : lines) {
-            Op op{.kind = Op::Text, .y = l.baseline, .colour = colour, .face = faceIndex(f),
+            Op op{.kind = Op::Text,
+                  .y = l.baseline,
+                  .colour = colour,
+                  .face = faceIndex(f),
                   .text = std::string(l.text)};
             double x = l.x;
             for (std::size_t i = 0; i < l.text.size();) {
@@ -97,8 +110,8 @@ struct Painter {
             const double x2 = x1 + advance(f, l.text.substr(k, decodeUtf8(l.text, k).length));
             const double thickness = std::max(1.0, std::round(f.thickness));
             const double y = std::floor(l.baseline + std::max(1.0, f.underline));
-            ops.push_back(Op{.kind = Op::Fill, .x = x1, .y = y, .w = x2 - x1, .h = thickness,
-                             .colour = colour});
+            ops.push_back(Op{
+                .kind = Op::Fill, .x = x1, .y = y, .w = x2 - x1, .h = thickness, .colour = colour});
         }
         if (lines.empty())
             return {};
@@ -106,9 +119,8 @@ struct Painter {
         const int l0 = int(std::floor(left)), t0 = int(std::floor(top));
         return Rect{l0, t0, int(std::ceil(right)) - l0, int(std::ceil(bottom)) - t0};
     }
-    Rect controlCaption(const FaceMetrics& f, const Rect& box, std::string_view text,
-                        Align across, Align down, bool enabled, Rgb colour,
-                        std::size_t letter = kNoLetter)
+    Rect controlCaption(const FaceMetrics& f, const Rect& box, std::string_view text, Align across,
+                        Align down, bool enabled, Rgb colour, std::size_t letter = kNoLetter)
     {
         if (enabled)
             return caption(f, box, text, across, down, colour, letter);
@@ -152,8 +164,8 @@ void paintControl(Painter& p, const Window& win, std::size_t i, int focus)
         p.shape(Op::Bevel, r);
         const AccessCaption a = accessCaption(s.text);
         const Rect box{r.x + 2, r.y + 2, r.w - 4, r.h - 4};
-        const Rect used = p.controlCaption(f, box, a.text, Align::Centre, Align::Centre,
-                                           s.enabled, kTextColour, a.letter);
+        const Rect used = p.controlCaption(f, box, a.text, Align::Centre, Align::Centre, s.enabled,
+                                           kTextColour, a.letter);
         if (hasFocus)
             p.shape(Op::Dots, focusFrame(r, used), kTextColour);
         break;
@@ -202,8 +214,12 @@ void paintControl(Painter& p, const Window& win, std::size_t i, int focus)
         p.caption(f, Rect{r.x, r.y, 1 << 20, r.h}, s.text, Align::Start, Align::Start, fore);
         if (hasFocus) {
             const double x = r.x + advance(f, s.text);
-            p.ops.push_back(Op{.kind = Op::Fill, .x = x, .y = double(r.y), .w = 1,
-                               .h = f.lineHeight, .colour = fore});
+            p.ops.push_back(Op{.kind = Op::Fill,
+                               .x = x,
+                               .y = double(r.y),
+                               .w = 1,
+                               .h = f.lineHeight,
+                               .colour = fore});
         }
         break;
     }
@@ -331,8 +347,11 @@ std::vector<Op> paint(const Window& w, int focus)
         if (!shown(w, c))
             continue;
         const Rect clip = intersect(controlRect(w.def(), c), containerRect(w.def(), c));
-        p.ops.push_back(Op{.kind = Op::Clip, .x = double(clip.x), .y = double(clip.y),
-                           .w = double(clip.w), .h = double(clip.h)});
+        p.ops.push_back(Op{.kind = Op::Clip,
+                           .x = double(clip.x),
+                           .y = double(clip.y),
+                           .w = double(clip.w),
+                           .h = double(clip.h)});
         paintControl(p, w, i, focus);
         p.ops.push_back(Op{.kind = Op::Unclip});
     }

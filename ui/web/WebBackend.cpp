@@ -106,9 +106,9 @@ void WebBackend::create(Window& w)
                 options = true;
         }
         const web::Rect r = web::controlRect(d, k);
-        const web::Rect in = container >= 0
-                                 ? web::controlRect(d, controls[static_cast<std::size_t>(container)])
-                                 : web::Rect{};
+        const web::Rect in =
+            container >= 0 ? web::controlRect(d, controls[static_cast<std::size_t>(container)])
+                           : web::Rect{};
         nw_control(w.id(), static_cast<int>(i), static_cast<int>(k.kind), container, r.x - in.x,
                    r.y - in.y, r.w, r.h, std::string(k.name).c_str(), options);
         controlChanged(w, Ctl{static_cast<int>(i)});
@@ -248,9 +248,9 @@ void WebBackend::pointer(Window& w, Ctl c)
 void WebBackend::key(Window& w, const Input& in)
 {
     const int f = w.focus;
-    const ControlDef* focused =
-        f >= 0 && static_cast<std::size_t>(f) < w.controlCount() ? &w.def().controls[std::size_t(f)]
-                                                                 : nullptr;
+    const ControlDef* focused = f >= 0 && static_cast<std::size_t>(f) < w.controlCount()
+                                    ? &w.def().controls[std::size_t(f)]
+                                    : nullptr;
     const ControlKind kind = focused ? focused->kind : ControlKind::Label;
     const bool plain = (in.modifiers & ~kShift) == 0;
     if (in.modifiers == kAlt && in.key > kCharacter) {
