@@ -116,10 +116,15 @@ void WebBackend::create(Window& w)
     created_[static_cast<std::size_t>(w.id())] = true;
 }
 
-void WebBackend::controlChanged(Window& w, Ctl ctl)
+void WebBackend::touched(Window& w)
 {
     if (std::find(dirty_.begin(), dirty_.end(), &w) == dirty_.end())
         dirty_.push_back(&w);
+}
+
+void WebBackend::controlChanged(Window& w, Ctl ctl)
+{
+    touched(w);
     const ControlDef& k = w.def(ctl);
     const ControlState& s = w.state(ctl);
     std::string keys;
@@ -141,7 +146,7 @@ void WebBackend::redraw()
         if (!created_[static_cast<std::size_t>(w->id())])
             continue;
         nw_paint_begin(w->id());
-        for (const web::Op& op : web::paint(*w, w->focus))
+        for (const web::Op& op : web::paint(*w, w == active_ ? w->focus : -1))
             nw_op(op.kind, op.x, op.y, op.w, op.h, static_cast<int>(op.colour), op.on, op.enabled,
                   op.face, op.text.c_str(), static_cast<int>(op.text.size()), op.xs.data());
         nw_paint_end(w->id());
@@ -162,8 +167,7 @@ void WebBackend::present(Window& w, bool first)
 {
     if (!created_[static_cast<std::size_t>(w.id())])
         create(w);
-    if (std::find(dirty_.begin(), dirty_.end(), &w) == dirty_.end())
-        dirty_.push_back(&w);
+    touched(w);
     redraw();
     nw_show(w.id(), first);
 }
@@ -174,18 +178,25 @@ void WebBackend::setFocus(Window& w, int control)
         return;
     w.focus = control;
     nw_focus(w.id(), control);
-    if (std::find(dirty_.begin(), dirty_.end(), &w) == dirty_.end())
-        dirty_.push_back(&w);
+    touched(w);
 }
 
 void WebBackend::activate(Window& w)
 {
+    if (active_ && active_ != &w)
+        touched(*active_);
+    active_ = &w;
     nw_activate(w.id());
     setFocus(w, web::initialFocus(w));
     redraw();
 }
 
-void WebBackend::conceal(Window& w) { nw_hide(w.id()); }
+void WebBackend::conceal(Window& w)
+{
+    if (active_ == &w)
+        active_ = nullptr;
+    nw_hide(w.id());
+}
 
 void WebBackend::handlerDone() { redraw(); }
 

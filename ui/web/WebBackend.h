@@ -36,7 +36,11 @@ private:
     void setFocus(Window& w, int control);
     void redraw();
 
+    void touched(Window& w);
+
     ScreenHost* host_ = nullptr;
+    // The window that takes input, which alone draws its focus, as on the desktop.
+    Window* active_ = nullptr;
     std::vector<bool> created_;
     std::vector<Window*> dirty_;
 };
