@@ -10,10 +10,7 @@ import sys
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from webpage import Page, served  # noqa: E402
-
-PAGE_DIR = None
-
+from webpage import PageCase  # noqa: E402
 
 def nodes(page):
     """The tree's nodes that are not ignored: role, name, description, properties, value."""
@@ -40,19 +37,9 @@ def only(found, **match):
     return hits[0]
 
 
-class Heard(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = served(PAGE_DIR)
-        cls.page = Page(cls.server.__enter__())
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.page.close()
-        cls.server.__exit__(None, None, None)
-
+class Heard(PageCase):
     def setUp(self):
-        self.page.open()
+        super().setUp()
         self.page.control("cmdNext").click()
         self.page.idle()
         self.assertEqual(self.page.active(), "frmCategory")
@@ -105,5 +92,5 @@ class Heard(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PAGE_DIR = sys.argv[1]
+    PageCase.folder = sys.argv[1]
     unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])

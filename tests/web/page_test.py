@@ -12,7 +12,8 @@ import sys
 import time
 import unittest
 
-from webpage import Keys, Page, served, ActionChains
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+from webpage import ActionChains, Keys, Page, PageCase, served
 
 PAGE = NATIVE = SCRIPTS = None
 WINDOW_EVENTS = ("show ", "activate ", "hide ", "end")
@@ -34,22 +35,7 @@ def actions(script_text):
     return out
 
 
-class Browser(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = served(PAGE)
-        cls.address = cls.server.__enter__()
-        cls.page = Page(cls.address)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.page.close()
-        cls.server.__exit__(None, None, None)
-
-    def setUp(self):
-        self.page.open()
-        self.assertEqual(self.page.active(), "frmCultSplash")
-
+class Browser(PageCase):
     def tearDown(self):
         self.assertEqual(self.page.errors(), [])
 
@@ -242,5 +228,5 @@ class Viewport(unittest.TestCase):
 
 if __name__ == "__main__":
     PAGE, NATIVE, SCRIPTS = sys.argv[1:4]
-    sys.path.insert(0, str(pathlib.Path(__file__).parent))
+    PageCase.folder = PAGE
     unittest.main(argv=[sys.argv[0], "-v", *sys.argv[4:]])

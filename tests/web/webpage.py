@@ -8,6 +8,7 @@ import socket
 import subprocess
 import tempfile
 import time
+import unittest
 import urllib.request
 
 from selenium import webdriver
@@ -16,7 +17,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-__all__ = ["Page", "served", "By", "Keys", "ActionChains"]
+__all__ = ["Page", "PageCase", "served", "By", "Keys", "ActionChains"]
 
 
 def free_port():
@@ -131,3 +132,24 @@ class Page:
 
     def errors(self):
         return [e for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+
+
+class PageCase(unittest.TestCase):
+    """Tests that share one browser on the page served from `folder`, opened afresh for each."""
+
+    folder = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = served(cls.folder)
+        cls.address = cls.server.__enter__()
+        cls.page = Page(cls.address)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.close()
+        cls.server.__exit__(None, None, None)
+
+    def setUp(self):
+        self.page.open()
+        self.assertEqual(self.page.active(), "frmCultSplash")
