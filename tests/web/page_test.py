@@ -101,10 +101,10 @@ class Scripts(Browser):
 
 
 class Keyboard(Browser):
-    # Next, Cultivar's Next, then on frmPubDate Tab to the period group, Down five times to
-    # the sixth period, Tab round to Next and Enter; on frmConserve, Down to the fourth ...
-    ROAD = [Keys.ENTER, Keys.ENTER] + [Keys.TAB] * 3 + [Keys.ARROW_DOWN] * 5 + \
-        [Keys.TAB] * 3 + [Keys.ENTER] + [Keys.TAB] * 6 + [Keys.ENTER]
+    # Through the opening window, frmCategory, frmPubDate (a period chosen by the arrows),
+    # frmConserve, its reference window and back, and on to the next question.
+    ROAD = [Keys.ENTER, Keys.TAB, Keys.ENTER] + [Keys.ARROW_DOWN] * 5 + [Keys.TAB, Keys.ENTER] + \
+        [Keys.TAB] * 6 + [Keys.ENTER] + [Keys.ENTER, Keys.TAB, Keys.TAB, Keys.ENTER]
 
     def test_a_burst_of_21_keys_ends_where_a_slow_run_ends(self):
         keys = self.ROAD
@@ -112,10 +112,22 @@ class Keyboard(Browser):
         for k in keys:
             self.page.keys(k)
         slow = (self.page.log(), self.page.active(), self.page.focused())
-        self.assertGreater(len(slow[0]), 6, slow)
+        self.assertIn("show frmConsHelp", slow[0])
+        self.assertNotIn(slow[1], ("frmConserve", "frmConsHelp"), slow)
         self.page.open()
         self.page.keys(*keys, idle=False)
         self.page.idle()
+        self.assertEqual((self.page.log(), self.page.active(), self.page.focused()), slow)
+        # All 21 in one task, before the program has taken the first: they wait in the queue.
+        self.page.open()
+        names = {Keys.ENTER: "Enter", Keys.TAB: "Tab", Keys.ARROW_DOWN: "ArrowDown"}
+        self.page.js("""
+            for (const key of arguments[0])
+                document.body.dispatchEvent(new KeyboardEvent('keydown',
+                    {key: key, code: key, bubbles: true, cancelable: true}));
+            window.nwQueued = Module.nwPage.queued();""", [names[k] for k in keys])
+        self.page.idle()
+        self.assertEqual(self.page.js("return window.nwQueued"), 20)
         self.assertEqual((self.page.log(), self.page.active(), self.page.focused()), slow)
 
     def test_access_keys_click_wherever_the_focus_is_and_held_keys_answer_once(self):
