@@ -202,6 +202,31 @@ class Modal(Browser):
         self.assertEqual(page.js("return document.getElementById('nw-frmCategory').inert"), True)
 
 
+class Placement(Browser):
+    def where(self, window):
+        return self.page.js("const r = document.getElementById('nw-' + arguments[0])"
+                            ".getBoundingClientRect(); return [r.left, r.top]", window)
+
+    def test_a_window_dragged_by_its_title_bar_comes_back_where_it_was_left(self):
+        page = self.page
+        page.control("cmdNext").click()
+        page.idle()
+        page.control("cmdHelp").click()
+        page.idle()
+        start = self.where("frmCatHelp")
+        title = page.driver.find_element("css selector", "#nw-frmCatHelp .nw-title")
+        ActionChains(page.driver).drag_and_drop_by_offset(title, 150, -10).perform()
+        moved = self.where("frmCatHelp")
+        self.assertEqual([moved[0] - start[0], moved[1] - start[1]], [150, -10])
+        # Dragging is no input to the program.
+        self.assertEqual(page.log()[-1], "activate frmCatHelp")
+        page.control("cmdCancel").click()
+        page.idle()
+        page.control("cmdHelp").click()
+        page.idle()
+        self.assertEqual(self.where("frmCatHelp"), moved)
+
+
 class Ending(Browser):
     def test_exit_says_ended_and_starts_again(self):
         page = self.page
