@@ -1,7 +1,9 @@
 #!/bin/sh
 # Installs the Debian 12 packages that Namewise needs and this machine lacks.
 #     scripts/deps.sh run            what building and starting the program needs
-#     scripts/deps.sh test           that, and what building and running the tests needs
+#     scripts/deps.sh web            what building and serving the page (scripts/web.sh) needs
+#     scripts/deps.sh test           the program's, the page's, and what building and running
+#                                    the tests needs
 #     scripts/deps.sh clean-install  that, and what scripts/check-clean-install.sh needs
 # Run it as yourself: only apt-get is raised, through sudo where the machine has it; elsewhere
 # it prints the one command to run as root.
@@ -59,6 +61,31 @@ weston
 xwayland
 "
 
+# Building the page for the browser and serving it: WebAssembly, the faces cut to what the
+# windows use, and a plain web server.
+web_packages="
+cmake
+make
+emscripten
+nodejs
+python3
+python3-fonttools
+python3-brotli
+fonts-liberation2
+fonts-urw-base35
+fonts-freefont-ttf
+"
+
+# Testing the page in a real browser.
+web_test_packages="
+googletest
+chromium
+chromium-driver
+python3-selenium
+python3-pil
+python3-numpy
+"
+
 # Making a bare Debian root and comparing a picture of the program's window there.
 clean_install_packages="
 debootstrap
@@ -67,10 +94,11 @@ imagemagick
 
 case "${1:-}" in
 run) packages=$run_packages ;;
-test) packages="$run_packages $test_packages" ;;
+web) packages=$web_packages ;;
+test) packages="$run_packages $test_packages $web_packages $web_test_packages" ;;
 clean-install) packages="$run_packages $test_packages $clean_install_packages" ;;
 *)
-    echo "usage: scripts/deps.sh run|test|clean-install" >&2
+    echo "usage: scripts/deps.sh run|web|test|clean-install" >&2
     exit 2
     ;;
 esac

@@ -78,8 +78,16 @@ forbid_includes("${screens}" "^(flow/|ui/qt/|ui/scripted/|app/|tools/)"
                 "flow/Program.h;flow/FlowState.h")
 forbid_includes("${flow}" "^(ui/qt/|ui/scripted/|app/|tools/)" "")
 
+# The backends know the core, not each other, and only the browser's includes emscripten.
+sources(web ui/web "")
+forbid_includes("${web}" "^(ui/qt/|ui/scripted/)" "")
+sources(qtside ui/qt "")
+forbid_includes("${qtside}" "^ui/web/" "")
+sources(browserless ui "ui/web")
+forbid_includes("${browserless};${flow};${screens}" "^emscripten" "")
+
 # The screen host's libraries link nothing above them.
-foreach(cmakelists ui/qt/CMakeLists.txt)
+foreach(cmakelists ui/qt/CMakeLists.txt ui/web/CMakeLists.txt)
   if(EXISTS ${ROOT}/${cmakelists})
     forbid_names(${cmakelists} nw_flow nw_screens nw_headless nw_app)
   endif()

@@ -1,0 +1,96 @@
+#!/usr/bin/python3
+"""What assistive technology gets from the page: Chromium's accessibility tree, read through
+DevTools (Accessibility.getFullAXTree), for a question, its answer as it stands, a radio group
+and a verdict with its article.
+
+    a11y_test.py PAGE_DIR [TEST_NAME]
+"""
+import pathlib
+import sys
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+from webpage import PageCase  # noqa: E402
+
+def nodes(page):
+    """The tree's nodes that are not ignored: role, name, description, properties, value."""
+    out = []
+    tree = page.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})
+    for n in tree["nodes"]:
+        if n.get("ignored"):
+            continue
+        out.append({
+            "id": n["nodeId"],
+            "parent": n.get("parentId"),
+            "role": n.get("role", {}).get("value"),
+            "name": n.get("name", {}).get("value"),
+            "description": (n.get("description") or {}).get("value"),
+            "value": (n.get("value") or {}).get("value"),
+            **{p["name"]: p["value"].get("value") for p in n.get("properties", [])},
+        })
+    return out
+
+
+def only(found, **match):
+    hits = [n for n in found if all(n.get(k) == v for k, v in match.items())]
+    assert len(hits) == 1, (match, hits)
+    return hits[0]
+
+
+class Heard(PageCase):
+    def setUp(self):
+        super().setUp()
+        self.page.control("cmdNext").click()
+        self.page.idle()
+        self.assertEqual(self.page.active(), "frmCategory")
+
+    def test_the_window_is_a_modal_dialog_named_by_its_question(self):
+        found = nodes(self.page)
+        dialogs = [n for n in found if n["role"] == "dialog"]
+        self.assertEqual(len(dialogs), 1, "the hidden windows are out of the tree")
+        self.assertEqual(dialogs[0]["name"], "What category is the name?")
+        self.assertTrue(dialogs[0]["modal"])
+        only(found, role="button", name="Next", keyshortcuts="Alt+N")
+        only(found, role="button", name="Definitions", keyshortcuts="Alt+D")
+
+    def test_the_dialog_is_described_by_its_answer_as_it_stands(self):
+        self.assertEqual(only(nodes(self.page), role="dialog")["description"], "Cultivar selected")
+        self.page.control("optCat2").click()
+        self.page.idle()
+        self.assertEqual(only(nodes(self.page), role="dialog")["description"], "Group selected")
+
+    def test_the_options_are_a_radio_group_under_their_caption(self):
+        found = nodes(self.page)
+        group = only(found, role="radiogroup")
+        self.assertEqual(group["name"], "What category is the name?")
+        radios = [n for n in found if n["role"] == "radio"]
+        self.assertEqual([r["name"] for r in radios],
+                         ["Cultivar", "Group", "Grex", "Trade designation", "Trademark",
+                          "Graft chimaera"])
+        self.assertTrue(all(r["parent"] == group["id"] for r in radios))
+        self.assertEqual([r["checked"] for r in radios], ["true"] + ["false"] * 5)
+
+    def test_a_reference_window_over_its_question_leaves_only_itself_to_hear(self):
+        self.page.control("cmdHelp").click()
+        self.page.idle()
+        found = nodes(self.page)
+        self.assertEqual([n["name"] for n in found if n["role"] == "radio"], [])
+        self.assertEqual(len([n for n in found if n["role"] == "dialog"]), 1)
+
+    def test_the_verdict_shows_its_article_under_its_label(self):
+        self.page.control("optCat4").click()
+        self.page.idle()
+        self.page.control("cmdNext").click()
+        self.page.idle()
+        self.assertEqual(self.page.active(), "frmUnestablished")
+        found = nodes(self.page)
+        dialog = only(found, role="dialog")
+        self.assertEqual(dialog["name"], "THE NAME IS UNESTABLISHED")
+        self.assertEqual(dialog["description"], "See Article 13.1")
+        article = only(found, role="textbox")
+        self.assertEqual((article["name"], article["value"]), ("See Article", "13.1"))
+
+
+if __name__ == "__main__":
+    PageCase.folder = sys.argv[1]
+    unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])

@@ -1,0 +1,35 @@
+#pragma once
+
+// The keyboard rules of a window, over the window model alone: the focus order, the stops of
+// Tab and Shift+Tab (of an option group only its selected button), the arrows inside a group,
+// and the buttons an access letter names.
+
+#include "ui/Window.h"
+
+#include <vector>
+
+namespace nw::ui::web {
+
+// Whether the control of that kind takes the focus.
+bool focusable(ControlKind k);
+
+// Control indexes in the window's focus order.
+std::vector<int> focusOrder(const Window& w);
+
+// The control that takes the focus when the window is shown: the one that last had it, while it
+// can still take it, else the first enabled one in the focus order; -1 for none.
+int initialFocus(const Window& w);
+
+// The next stop from `from` (-1: none yet) forward or backward; -1 for none.
+int nextStop(const Window& w, int from, bool forward);
+
+// The option button that an arrow selects from `from` in its group, or -1.
+int nextInGroup(const Window& w, int from, bool forward);
+
+// The enabled, visible buttons whose access letter is `letter` (upper case), in table order.
+std::vector<int> accessButtons(const Window& w, char letter);
+
+// The button an access key goes to: the only match, or the next match after the focus.
+int accessTarget(const Window& w, char letter);
+
+}  // namespace nw::ui::web

@@ -1,0 +1,361 @@
+#include "ui/web/Paint.h"
+
+#include "ui/CaptionLayout.h"
+#include "ui/Utf8.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace nw::ui::web {
+
+namespace {
+
+// The system colours and the button face of the desktop's style.
+constexpr Rgb kFace = 0xEFEFEF;
+constexpr Rgb kTextColour = 0x000000;
+constexpr Rgb kWindowColour = 0xFFFFFF;
+constexpr Rgb kGreyText = 0x808080;
+constexpr Rgb kShadowWhite = 0xFFFFFF;
+constexpr Rgb kFrameShadow = 0x9F9F9F;
+constexpr Rgb kFrameLight = 0xFFFFFF;
+constexpr int kChoiceTextLeft = 16;
+constexpr int kIndicator = 14;
+
+bool front(ControlKind k) { return k != ControlKind::Label && k != ControlKind::Shape; }
+
+const ControlDef* find(const WindowDef& w, std::string_view name)
+{
+    for (const ControlDef& c : w.controls)
+        if (c.name == name)
+            return &c;
+    return nullptr;
+}
+
+struct Offset {
+    int x = 0, y = 0;
+};
+
+Offset containerOffset(const WindowDef& w, const ControlDef& c)
+{
+    Offset o;
+    for (const ControlDef* f = find(w, c.container); f; f = find(w, f->container)) {
+        const Rect r{px(f->left), px(f->top), 0, 0};
+        o.x += r.x;
+        o.y += r.y;
+    }
+    return o;
+}
+
+bool same(const FontDef& a, const FaceMetrics& f)
+{
+    return a.face == f.face && a.size == f.size && a.weight == f.weight;
+}
+
+struct Painter {
+    std::vector<Op> ops;
+
+    void fill(const Rect& r, Rgb c)
+    {
+        if (r.w > 0 && r.h > 0)
+            ops.push_back(Op{.kind = Op::Fill,
+                             .x = double(r.x),
+                             .y = double(r.y),
+                             .w = double(r.w),
+                             .h = double(r.h),
+                             .colour = c});
+    }
+    void shape(Op::Kind k, const Rect& r, Rgb c = 0, bool on = false, bool enabled = true)
+    {
+        if (r.w > 0 && r.h > 0)
+            ops.push_back(Op{.kind = k,
+                             .x = double(r.x),
+                             .y = double(r.y),
+                             .w = double(r.w),
+                             .h = double(r.h),
+                             .colour = c,
+                             .on = on,
+                             .enabled = enabled});
+    }
+    // Returns the rectangle the lines take.
+    Rect caption(const FaceMetrics& f, const Rect& box, std::string_view text, Align across,
+                 Align down, Rgb colour, std::size_t letter = kNoLetter)
+    {
+        const std::vector<Line> lines = layOut(f, box, text, across, down);
+        double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+        for (const Line& l : lines) {
+            Op op{.kind = Op::Text,
+                  .y = l.baseline,
+                  .colour = colour,
+                  .face = faceIndex(f),
+                  .text = std::string(l.text)};
+            double x = l.x;
+            for (std::size_t i = 0; i < l.text.size();) {
+                const Utf8Char c = decodeUtf8(l.text, i);
+                op.xs.push_back(x);
+                x += advance(f, l.text.substr(i, c.length));
+                i += c.length;
+            }
+            op.x = l.x;
+            op.w = x - l.x;
+            ops.push_back(std::move(op));
+            left = std::min(left, l.x);
+            right = std::max(right, x);
+            top = std::min(top, l.baseline - f.ascent);
+            bottom = std::max(bottom, l.baseline - f.ascent + f.lineHeight);
+            const auto offset = static_cast<std::size_t>(l.text.data() - text.data());
+            if (letter == kNoLetter || letter < offset || letter >= offset + l.text.size())
+                continue;
+            const std::size_t k = letter - offset;
+            const double x1 = l.x + advance(f, l.text.substr(0, k));
+            const double x2 = x1 + advance(f, l.text.substr(k, decodeUtf8(l.text, k).length));
+            const double thickness = std::max(1.0, std::round(f.thickness));
+            const double y = std::floor(l.baseline + std::max(1.0, f.underline));
+            ops.push_back(Op{
+                .kind = Op::Fill, .x = x1, .y = y, .w = x2 - x1, .h = thickness, .colour = colour});
+        }
+        if (lines.empty())
+            return {};
+        // As a rectangle of whole pixels that holds the lines.
+        const int l0 = int(std::floor(left)), t0 = int(std::floor(top));
+        return Rect{l0, t0, int(std::ceil(right)) - l0, int(std::ceil(bottom)) - t0};
+    }
+    Rect controlCaption(const FaceMetrics& f, const Rect& box, std::string_view text, Align across,
+                        Align down, bool enabled, Rgb colour, std::size_t letter = kNoLetter)
+    {
+        if (enabled)
+            return caption(f, box, text, across, down, colour, letter);
+        caption(f, Rect{box.x + 1, box.y + 1, box.w, box.h}, text, across, down, kShadowWhite,
+                letter);
+        return caption(f, box, text, across, down, kGreyText, letter);
+    }
+};
+
+Rect intersect(const Rect& a, const Rect& b)
+{
+    const int x1 = std::max(a.x, b.x), y1 = std::max(a.y, b.y);
+    const int x2 = std::min(a.x + a.w, b.x + b.w), y2 = std::min(a.y + a.h, b.y + b.h);
+    return Rect{x1, y1, std::max(0, x2 - x1), std::max(0, y2 - y1)};
+}
+
+// The focus rectangle of a button: 3 pixels inside it, or, on a button too low for its caption,
+// as far out as the bevel's highlight, so that a clear line stays above and below the caption.
+Rect focusFrame(const Rect& b, const Rect& caption)
+{
+    int top = b.y + 3, bottom = b.y + b.h - 5;  // inclusive bottom, as the desktop's
+    top = std::clamp(caption.y - 2, b.y + 1, top);
+    bottom = std::clamp(caption.y + caption.h - 1 + 2, bottom, b.y + b.h - 2);
+    return Rect{b.x + 3, top, b.w - 7, bottom - top + 1};
+}
+
+void paintControl(Painter& p, const Window& win, std::size_t i, int focus)
+{
+    const WindowDef& wd = win.def();
+    const ControlDef& c = wd.controls[i];
+    const Ctl ctl{static_cast<int>(i)};
+    const ControlState& s = win.state(ctl);
+    if (!s.visible)
+        return;
+    const Rect r = controlRect(wd, c);
+    const FaceMetrics& f = metricsOf(wd, c);
+    const Rgb fore = c.foreColor.value_or(kTextColour);
+    const bool hasFocus = focus == static_cast<int>(i);
+    switch (c.kind) {
+    case ControlKind::Button: {
+        p.shape(Op::Bevel, r);
+        const AccessCaption a = accessCaption(s.text);
+        const Rect box{r.x + 2, r.y + 2, r.w - 4, r.h - 4};
+        const Rect used = p.controlCaption(f, box, a.text, Align::Centre, Align::Centre, s.enabled,
+                                           kTextColour, a.letter);
+        if (hasFocus)
+            p.shape(Op::Dots, focusFrame(r, used), kTextColour);
+        break;
+    }
+    case ControlKind::Label:
+        if (c.backStyle != 0)
+            p.fill(r, c.backColor.value_or(kFace));
+        p.caption(f, r, s.text, Align::Start, Align::Start, fore);
+        break;
+    case ControlKind::Frame: {
+        const Rgb fill = c.backColor.value_or(kFace);
+        p.fill(r, fill);
+        const int top = static_cast<int>(f.lineHeight / 2);
+        p.shape(Op::Border, Rect{r.x + 1, r.y + top + 1, r.w - 1, r.h - top - 1}, kFrameLight);
+        p.shape(Op::Border, Rect{r.x, r.y + top, r.w - 1, r.h - top - 1}, kFrameShadow);
+        if (s.text.empty())
+            break;
+        const Rect box{r.x + 8, r.y, r.w - 16, r.h};
+        Painter measure;
+        const Rect used = measure.caption(f, box, s.text, Align::Start, Align::Start, fore);
+        p.fill(Rect{used.x - 2, used.y, used.w + 4, used.h}, fill);
+        p.controlCaption(f, box, s.text, Align::Start, Align::Start, s.enabled, fore);
+        break;
+    }
+    case ControlKind::Option:
+    case ControlKind::Check: {
+        p.fill(r, c.backColor.value_or(kFace));
+        const bool option = c.kind == ControlKind::Option;
+        p.shape(option ? Op::Radio : Op::Box,
+                Rect{r.x, r.y + (r.h - kIndicator) / 2, kIndicator, kIndicator}, 0,
+                option ? s.value == kSelected : s.value == kTicked, s.enabled);
+        const int left = std::max(kChoiceTextLeft, kIndicator + 2);
+        const Rect box{r.x + left, r.y, r.w - left, r.h};
+        const Rect used =
+            p.controlCaption(f, box, s.text, Align::Start, Align::Centre, s.enabled, fore);
+        if (hasFocus && used.w > 0)
+            p.shape(Op::Dots, intersect(Rect{used.x - 1, used.y, used.w + 2, used.h}, r), fore);
+        break;
+    }
+    case ControlKind::Shape:
+        p.fill(r, c.backColor.value_or(kWindowColour));
+        p.shape(Op::Border, r, c.borderColor.value_or(kTextColour));
+        break;
+    case ControlKind::TextBox: {
+        p.fill(r, c.backColor.value_or(kWindowColour));
+        p.caption(f, Rect{r.x, r.y, 1 << 20, r.h}, s.text, Align::Start, Align::Start, fore);
+        if (hasFocus) {
+            const double x = r.x + advance(f, s.text);
+            p.ops.push_back(Op{.kind = Op::Fill,
+                               .x = x,
+                               .y = double(r.y),
+                               .w = 1,
+                               .h = f.lineHeight,
+                               .colour = fore});
+        }
+        break;
+    }
+    }
+}
+
+}  // namespace
+
+int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+Rect controlRect(const WindowDef& w, const ControlDef& c)
+{
+    const Offset o = containerOffset(w, c);
+    return Rect{o.x + px(c.left), o.y + px(c.top), px(c.left + c.width) - px(c.left),
+                px(c.top + c.height) - px(c.top)};
+}
+
+Rect containerRect(const WindowDef& w, const ControlDef& c)
+{
+    if (const ControlDef* f = find(w, c.container))
+        return intersect(controlRect(w, *f), containerRect(w, *f));
+    return Rect{0, 0, px(w.clientWidth), px(w.clientHeight)};
+}
+
+AccessCaption accessCaption(std::string_view caption)
+{
+    AccessCaption out;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            ++i;
+            if (caption[i] != '&' && caption[i] != ' ' && out.letter == kNoLetter)
+                out.letter = out.text.size();
+        }
+        out.text += caption[i];
+    }
+    return out;
+}
+
+const FaceMetrics& metricsOf(const WindowDef& w, const ControlDef& c)
+{
+    const std::optional<FontDef>& def = c.font ? c.font : w.font;
+    const auto all = faces();
+    for (const FaceMetrics& f : all)
+        if (def ? same(*def, f) : f.face.empty())
+            return f;
+    return all.front();
+}
+
+int faceIndex(const FaceMetrics& f) { return static_cast<int>(&f - faces().data()); }
+
+double advance(const FaceMetrics& f, std::string_view text)
+{
+    double w = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const Utf8Char c = decodeUtf8(text, i);
+        const char32_t code = c.code >= char32_t(kFirstChar) && c.code <= char32_t(kLastChar)
+                                  ? c.code
+                                  : char32_t('?');
+        w += f.widths[code - char32_t(kFirstChar)];
+        i += c.length;
+    }
+    return w;
+}
+
+std::vector<Line> layOut(const FaceMetrics& f, const Rect& box, std::string_view caption,
+                         Align across, Align down)
+{
+    const auto width = [&f](std::string_view s) { return advance(f, s); };
+    const std::vector<std::string_view> lines = breakCaption(caption, box.w, width);
+    double top = box.y;
+    if (down == Align::Centre)
+        top += (box.h - f.lineHeight * static_cast<double>(lines.size())) / 2.0;
+    std::vector<Line> out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        double x = box.x;
+        if (across == Align::Centre)
+            x += (box.w - width(lines[i])) / 2.0;
+        out.push_back(Line{lines[i], x, top + static_cast<double>(i) * f.lineHeight + f.ascent});
+    }
+    return out;
+}
+
+namespace {
+
+void stack(const WindowDef& w, std::string_view container, std::vector<std::size_t>& out)
+{
+    const auto controls = w.controls;
+    std::vector<std::size_t> mine;
+    for (std::size_t i = controls.size(); i-- > 0;)
+        if (controls[i].container == container && !front(controls[i].kind))
+            mine.push_back(i);
+    for (std::size_t i = controls.size(); i-- > 0;)
+        if (controls[i].container == container && front(controls[i].kind))
+            mine.push_back(i);
+    for (std::size_t i : mine) {
+        out.push_back(i);
+        if (controls[i].kind == ControlKind::Frame && !controls[i].name.empty())
+            stack(w, controls[i].name, out);
+    }
+}
+
+bool shown(const Window& w, const ControlDef& c)
+{
+    for (const ControlDef* f = &c; f; f = find(w.def(), f->container))
+        if (!w.state(Ctl{static_cast<int>(f - w.def().controls.data())}).visible)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::size_t> stackingOrder(const WindowDef& w)
+{
+    std::vector<std::size_t> out;
+    stack(w, {}, out);
+    return out;
+}
+
+std::vector<Op> paint(const Window& w, int focus)
+{
+    Painter p;
+    p.fill(Rect{0, 0, px(w.def().clientWidth), px(w.def().clientHeight)}, w.def().backColor);
+    for (std::size_t i : stackingOrder(w.def())) {
+        const ControlDef& c = w.def().controls[i];
+        if (!shown(w, c))
+            continue;
+        const Rect clip = intersect(controlRect(w.def(), c), containerRect(w.def(), c));
+        p.ops.push_back(Op{.kind = Op::Clip,
+                           .x = double(clip.x),
+                           .y = double(clip.y),
+                           .w = double(clip.w),
+                           .h = double(clip.h)});
+        paintControl(p, w, i, focus);
+        p.ops.push_back(Op{.kind = Op::Unclip});
+    }
+    return std::move(p.ops);
+}
+
+}  // namespace nw::ui::web

@@ -1,0 +1,356 @@
+#include "ui/web/WebBackend.h"
+
+#include "ui/Announcement.h"
+#include "ui/ScreenHost.h"
+#include "ui/Utf8.h"
+#include "ui/web/Focus.h"
+#include "ui/web/Paint.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+// The page's script (page.js) does what only a page can; these are its entry points.
+// clang-format off
+EM_JS(void, nw_face, (int i, const char* family, const char* style, int weight, double px), {
+    Module.nwPage.face(i, UTF8ToString(family), UTF8ToString(style), weight, px);
+});
+EM_JS(void, nw_window, (int id, const char* name, const char* caption, int w, int h, int back,
+                        int startUp, int left, int top), {
+    Module.nwPage.window(id, UTF8ToString(name), UTF8ToString(caption), w, h, back, startUp,
+                         left, top);
+});
+EM_JS(void, nw_control, (int id, int i, int kind, int container, int x, int y, int w, int h,
+                         const char* name, int group), {
+    Module.nwPage.control(id, i, kind, container, x, y, w, h, UTF8ToString(name), group);
+});
+EM_JS(void, nw_state, (int id, int i, const char* text, int enabled, int visible, int on,
+                       const char* keys), {
+    Module.nwPage.state(id, i, UTF8ToString(text), enabled, visible, on, UTF8ToString(keys));
+});
+EM_JS(void, nw_describe, (int id, int question, int labelled, int box, const char* answer), {
+    Module.nwPage.describe(id, question, labelled, box, UTF8ToString(answer));
+});
+EM_JS(void, nw_show, (int id, int first), { Module.nwPage.show(id, first); });
+EM_JS(void, nw_hide, (int id), { Module.nwPage.hide(id); });
+EM_JS(void, nw_activate, (int id), { Module.nwPage.activate(id); });
+EM_JS(void, nw_focus, (int id, int i), { Module.nwPage.focus(id, i); });
+EM_JS(void, nw_paint_begin, (int id), { Module.nwPage.paintBegin(id); });
+EM_JS(void, nw_op, (int kind, double x, double y, double w, double h, int colour, int on,
+                    int enabled, int face, const char* text, int length, const double* xs), {
+    Module.nwPage.op(kind, x, y, w, h, colour, on, enabled, face,
+                     length ? UTF8ToString(text, length) : "", xs >> 3, length);
+});
+EM_JS(void, nw_paint_end, (int id), { Module.nwPage.paintEnd(id); });
+EM_JS(void, nw_ended, (), { Module.nwPage.ended(); });
+EM_ASYNC_JS(void, nw_next, (int* out), { await Module.nwPage.next(out >> 2); });
+// clang-format on
+
+namespace nw::ui {
+
+namespace {
+
+// Input as the page queues it.
+enum InputKind { kClick = 1, kKey = 2 };
+enum Key {
+    kTab = 1,
+    kEnter,
+    kSpace,
+    kLeft,
+    kUp,
+    kRight,
+    kDown,
+    kBackspace,
+    kEscape,
+    kCharacter = 1000,  // kCharacter + the character's code
+};
+enum Modifier { kShift = 1, kAlt = 2, kCtrl = 4, kMeta = 8 };
+
+}  // namespace
+
+struct WebBackend::Input {
+    int kind = 0, window = -1, control = -1, key = 0, modifiers = 0, repeat = 0;
+};
+
+void WebBackend::attach(ScreenHost& host)
+{
+    host_ = &host;
+    created_.assign(host.registry().size(), false);
+    int i = 0;
+    for (const web::FaceMetrics& f : web::faces())
+        nw_face(i++, std::string(f.family).c_str(), std::string(f.style).c_str(), f.weight,
+                f.size * 4.0 / 3.0);
+}
+
+void WebBackend::create(Window& w)
+{
+    const WindowDef& d = w.def();
+    nw_window(w.id(), std::string(d.name).c_str(), std::string(d.caption).c_str(),
+              web::px(d.clientWidth), web::px(d.clientHeight), static_cast<int>(d.backColor),
+              static_cast<int>(d.startUpPosition), web::px(d.clientLeft.value_or(0)),
+              web::px(d.clientTop.value_or(0)));
+    // Back to front, each container's controls inside it, so that the element in front takes
+    // the pointer.
+    const auto controls = d.controls;
+    for (std::size_t i : web::stackingOrder(d)) {
+        const ControlDef& k = controls[i];
+        int container = -1;
+        bool options = false;
+        for (std::size_t j = 0; j < controls.size(); ++j) {
+            if (!k.container.empty() && controls[j].name == k.container)
+                container = static_cast<int>(j);
+            if (k.kind == ControlKind::Frame && controls[j].container == k.name &&
+                controls[j].kind == ControlKind::Option)
+                options = true;
+        }
+        const web::Rect r = web::controlRect(d, k);
+        const web::Rect in =
+            container >= 0 ? web::controlRect(d, controls[static_cast<std::size_t>(container)])
+                           : web::Rect{};
+        nw_control(w.id(), static_cast<int>(i), static_cast<int>(k.kind), container, r.x - in.x,
+                   r.y - in.y, r.w, r.h, std::string(k.name).c_str(), options);
+        controlChanged(w, Ctl{static_cast<int>(i)});
+    }
+    created_[static_cast<std::size_t>(w.id())] = true;
+}
+
+void WebBackend::touched(Window& w)
+{
+    if (std::find(dirty_.begin(), dirty_.end(), &w) == dirty_.end())
+        dirty_.push_back(&w);
+}
+
+void WebBackend::controlChanged(Window& w, Ctl ctl)
+{
+    touched(w);
+    const ControlDef& k = w.def(ctl);
+    const ControlState& s = w.state(ctl);
+    std::string keys;
+    std::string text = s.text;
+    if (k.kind == ControlKind::Button) {
+        const web::AccessCaption a = web::accessCaption(s.text);
+        text = a.text;
+        if (a.letter != web::kNoLetter)
+            keys = "Alt+" + std::string(1, static_cast<char>(std::toupper(
+                                               static_cast<unsigned char>(a.text[a.letter]))));
+    }
+    const int on = k.kind == ControlKind::Option ? s.value == kSelected : s.value == kTicked;
+    nw_state(w.id(), ctl.index, text.c_str(), s.enabled, s.visible, on, keys.c_str());
+}
+
+void WebBackend::redraw()
+{
+    for (Window* w : dirty_) {
+        if (!created_[static_cast<std::size_t>(w->id())])
+            continue;
+        nw_paint_begin(w->id());
+        for (const web::Op& op : web::paint(*w, w == active_ ? w->focus : -1))
+            nw_op(op.kind, op.x, op.y, op.w, op.h, static_cast<int>(op.colour), op.on, op.enabled,
+                  op.face, op.text.c_str(), static_cast<int>(op.text.size()), op.xs.data());
+        nw_paint_end(w->id());
+        const std::optional<Ctl> q = questionOf(w->def());
+        int box = -1, label = -1;
+        for (std::size_t i = 0; i < w->controlCount(); ++i)
+            if (w->def().controls[i].kind == ControlKind::TextBox) {
+                box = static_cast<int>(i);
+                if (const auto l = labelOf(w->def(), Ctl{box}))
+                    label = l->index;
+            }
+        nw_describe(w->id(), q ? q->index : -1, label, box, answerState(*w).c_str());
+    }
+    dirty_.clear();
+}
+
+void WebBackend::present(Window& w, bool first)
+{
+    if (!created_[static_cast<std::size_t>(w.id())])
+        create(w);
+    touched(w);
+    redraw();
+    nw_show(w.id(), first);
+}
+
+void WebBackend::setFocus(Window& w, int control)
+{
+    if (control < 0)
+        return;
+    w.focus = control;
+    nw_focus(w.id(), control);
+    touched(w);
+}
+
+void WebBackend::activate(Window& w)
+{
+    if (active_ && active_ != &w)
+        touched(*active_);
+    active_ = &w;
+    nw_activate(w.id());
+    setFocus(w, web::initialFocus(w));
+    redraw();
+}
+
+void WebBackend::conceal(Window& w)
+{
+    if (active_ == &w)
+        active_ = nullptr;
+    nw_hide(w.id());
+}
+
+void WebBackend::handlerDone() { redraw(); }
+
+void WebBackend::end()
+{
+    nw_ended();
+    // The page stays as it is, its program stopped here for good; starting again loads it anew.
+    while (true) {
+        int none[6];
+        nw_next(none);
+    }
+}
+
+void WebBackend::pump(Window& w)
+{
+    while (true) {
+        Input in;
+        nw_next(&in.kind);
+        // Only the active window takes input; a click on another one does nothing.
+        if (in.kind == kClick && in.window != w.id())
+            continue;
+        deliver(w, in);
+        redraw();
+        return;
+    }
+}
+
+void WebBackend::deliver(Window& w, const Input& in)
+{
+    if (in.kind == kClick && in.control >= 0 &&
+        static_cast<std::size_t>(in.control) < w.controlCount())
+        pointer(w, Ctl{in.control});
+    else if (in.kind == kKey)
+        key(w, in);
+}
+
+void WebBackend::pointer(Window& w, Ctl c)
+{
+    const ControlState& s = w.state(c);
+    const ControlDef& k = w.def(c);
+    if (!s.enabled || !s.visible || !web::focusable(k.kind))
+        return;
+    if (k.focus != kNoFocus)
+        setFocus(w, c.index);
+    switch (k.kind) {
+    case ControlKind::Button:
+        host_->click(w, c);
+        break;
+    case ControlKind::Option:
+        host_->userSetValue(w, c, kSelected);
+        break;
+    case ControlKind::Check:
+        host_->userSetValue(w, c, s.value == kTicked ? kUnticked : kTicked);
+        break;
+    default:
+        break;
+    }
+}
+
+void WebBackend::key(Window& w, const Input& in)
+{
+    const int f = w.focus;
+    const ControlDef* focused = f >= 0 && static_cast<std::size_t>(f) < w.controlCount()
+                                    ? &w.def().controls[std::size_t(f)]
+                                    : nullptr;
+    const ControlKind kind = focused ? focused->kind : ControlKind::Label;
+    const bool plain = (in.modifiers & ~kShift) == 0;
+    if (in.modifiers == kAlt && in.key > kCharacter) {
+        // An access key: Alt with a letter or digit, answered once however long it is held.
+        char letter = static_cast<char>(in.key - kCharacter);
+        if (letter >= 'a' && letter <= 'z')
+            letter = static_cast<char>(letter - 'a' + 'A');
+        if (in.repeat)
+            return;
+        const int t = web::accessTarget(w, letter);
+        if (t < 0)
+            return;
+        setFocus(w, t);
+        if (web::accessButtons(w, letter).size() == 1)
+            host_->click(w, Ctl{t});
+        return;
+    }
+    switch (in.key) {
+    case kTab:
+        if ((in.modifiers & ~kShift) == 0)
+            setFocus(w, web::nextStop(w, f, (in.modifiers & kShift) == 0));
+        return;
+    case kEnter:
+        if (in.modifiers == 0 && kind == ControlKind::Button && !in.repeat)
+            host_->click(w, Ctl{f});
+        return;
+    case kSpace:
+        if (in.modifiers != 0 || in.repeat || !focused)
+            return;
+        if (kind == ControlKind::Button)
+            host_->click(w, Ctl{f});
+        else if (kind == ControlKind::Check)
+            host_->userSetValue(w, Ctl{f}, w.ticked(Ctl{f}) ? kUnticked : kTicked);
+        else if (kind == ControlKind::Option)
+            host_->userSetValue(w, Ctl{f}, kSelected);
+        else if (kind == ControlKind::TextBox)
+            host_->userSetText(w, Ctl{f}, w.caption(Ctl{f}) + " ");
+        return;
+    case kLeft:
+    case kUp:
+    case kRight:
+    case kDown: {
+        if (in.modifiers != 0 || !focused)
+            return;
+        const bool forward = in.key == kRight || in.key == kDown;
+        if (kind == ControlKind::Option) {
+            const int next = web::nextInGroup(w, f, forward);
+            if (next >= 0) {
+                setFocus(w, next);
+                host_->userSetValue(w, Ctl{next}, kSelected);
+            }
+        } else if (kind == ControlKind::Button || kind == ControlKind::Check) {
+            setFocus(w, web::nextStop(w, f, forward));
+        }
+        return;
+    }
+    case kBackspace:
+        if (kind == ControlKind::TextBox && in.modifiers == 0) {
+            std::string text = w.caption(Ctl{f});
+            std::size_t last = 0;
+            for (std::size_t i = 0; i < text.size(); i += decodeUtf8(text, i).length)
+                last = i;
+            text.erase(text.empty() ? 0 : last);
+            host_->userSetText(w, Ctl{f}, text);
+        }
+        return;
+    default:
+        break;
+    }
+    if (in.key > kCharacter && plain && kind == ControlKind::TextBox) {
+        const auto code = static_cast<char32_t>(in.key - kCharacter);
+        std::string text = w.caption(Ctl{f});
+        if (code < 0x80) {
+            text += static_cast<char>(code);
+        } else if (code < 0x800) {
+            text += static_cast<char>(0xC0 | (code >> 6));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            text += static_cast<char>(0xE0 | (code >> 12));
+            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            text += static_cast<char>(0xF0 | (code >> 18));
+            text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        }
+        host_->userSetText(w, Ctl{f}, text);
+    }
+}
+
+}  // namespace nw::ui
