@@ -212,8 +212,9 @@ TEST(Announcement, TheFocusIsLeftToTheScreenReader)
     ui::Window w(0, def, nullptr);
     EXPECT_EQ(ui::answerState(w), "A selected. B ticked. C not ticked");
     // Told as the focus, and not again with the window.
-    const std::pair<int, const char*> cases[] = {
-        {0, "B ticked. C not ticked"}, {1, "A selected. C not ticked"}, {2, "A selected. B ticked"}};
+    const std::pair<int, const char*> cases[] = {{0, "B ticked. C not ticked"},
+                                                 {1, "A selected. C not ticked"},
+                                                 {2, "A selected. B ticked"}};
     for (const auto& [focus, said] : cases) {
         w.focus = focus;
         EXPECT_EQ(ui::answerState(w), said) << focus;

@@ -104,10 +104,7 @@ public:
 
     bool isValid() const override { return !frame_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override
-    {
-        return frame_ ? frame_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return frame_ ? frame_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override
     {
         return QAccessible::queryAccessibleInterface(frame_.data());
@@ -156,11 +153,71 @@ private:
     QPointer<Frame> frame_;
 };
 
-// A frame: a group named by its caption, and labelled by it, with the caption as its first
-// child. The cache of accessible interfaces owns the caption's interface.
+// The frames whose captions the window's name has just told: the focus came into them as the
+// window appeared and has not left them since. A screen reader would say such a caption again
+// as the context of the focus; these frames keep it to their caption's own text until the focus
+// leaves them, and from then on the caption names the group again when the focus comes back.
+QList<QPointer<Frame>>& quietFrames()
+{
+    static QList<QPointer<Frame>> frames;
+    return frames;
+}
+
+bool isQuiet(const Frame& f)
+{
+    return std::any_of(quietFrames().begin(), quietFrames().end(),
+                       [&f](const QPointer<Frame>& q) { return q == &f; });
+}
+
+void tellName(Frame& f)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent changed(&f, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+// The frame around a widget whose caption is part of its window's name, or null.
+Frame* titleFrameOf(QWidget* w)
+{
+    for (QWidget* p = w ? w->parentWidget() : nullptr; p && !p->isWindow(); p = p->parentWidget())
+        if (auto* f = dynamic_cast<Frame*>(p)) {
+            const std::vector<Ctl> title = titleOf(f->surface().window().def());
+            return std::find(title.begin(), title.end(), f->ctl()) != title.end() ? f : nullptr;
+        }
+    return nullptr;
+}
+
+void focusChanged(QWidget* old, QWidget* now)
+{
+    QList<QPointer<Frame>>& quiet = quietFrames();
+    for (qsizetype i = quiet.size(); i-- > 0;) {
+        const QPointer<Frame> f = quiet[i];
+        if (f && now && f->isAncestorOf(now))
+            continue;
+        quiet.removeAt(i);
+        if (f)
+            tellName(*f);
+    }
+    Frame* f = titleFrameOf(now);
+    if (f && (!old || old->window() != now->window()) && !isQuiet(*f)) {
+        quiet.append(f);
+        tellName(*f);
+    }
+}
+
+// A frame: a group named by its caption (see quietFrames), with the caption as its first child.
+// The cache of accessible interfaces owns the caption's interface.
 class FrameAccessible final : public QAccessibleWidget {
 public:
     explicit FrameAccessible(Frame& f) : QAccessibleWidget(&f, QAccessible::Grouping), frame_(f) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && isQuiet(frame_))
+            return {};
+        return QAccessibleWidget::text(t);
+    }
 
     int childCount() const override { return QAccessibleWidget::childCount() + 1; }
 
@@ -175,14 +232,6 @@ public:
             return 0;
         const int at = QAccessibleWidget::indexOfChild(c);
         return at < 0 ? -1 : at + 1;
-    }
-
-    Relations relations(QAccessible::Relation match) const override
-    {
-        Relations rels = QAccessibleWidget::relations(match);
-        if (match & QAccessible::Label)
-            rels.append({caption(), QAccessible::Label});
-        return rels;
     }
 
 private:
@@ -248,6 +297,7 @@ void installAccessibility()
 {
     static LateBridge lateBridge;
     QAccessible::installActivationObserver(&lateBridge);
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, focusChanged);
     QAccessible::installFactory([](const QString& key, QObject* object) -> QAccessibleInterface* {
         if (key == QLatin1String("QWidget"))
             if (auto* surface = dynamic_cast<Surface*>(object))

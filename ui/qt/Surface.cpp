@@ -170,11 +170,7 @@ void Surface::userSetText(Ctl c, std::string_view text)
         sync(c);
 }
 
-void Surface::focused(Ctl c)
-{
-    window_.focus = c.index;
-    tellChanges(*this);  // the description leaves out the control with the focus
-}
+void Surface::focused(Ctl c) { window_.focus = c.index; }
 
 int Surface::controlOf(const QWidget* w) const
 {
