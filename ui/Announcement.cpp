@@ -199,6 +199,40 @@ std::string positionOf(const Window& w, Ctl option)
     return std::to_string(at - group.begin() + 1) + " of " + std::to_string(group.size());
 }
 
+std::optional<Ctl> rowLabelOf(const WindowDef& w, Ctl button)
+{
+    const ControlDef& me = w.controls[static_cast<std::size_t>(button.index)];
+    if (me.kind != ControlKind::Button)
+        return std::nullopt;
+    const Box at = boxOf(w, me);
+    Box row = at;
+    int buttons = 0;
+    for (const ControlDef& c : w.controls) {
+        const Box b = boxOf(w, c);
+        if (c.kind != ControlKind::Button || b.top != at.top)
+            continue;
+        ++buttons;
+        row.left = std::min(row.left, b.left);
+        row.right = std::max(row.right, b.right);
+        row.bottom = std::max(row.bottom, b.bottom);
+    }
+    if (buttons < 2)
+        return std::nullopt;
+    constexpr int kQuarterInch = 360;
+    const std::vector<Ctl> title = titleOf(w);
+    for (std::size_t i = 0; i < w.controls.size(); ++i) {
+        const ControlDef& c = w.controls[i];
+        const Box l = boxOf(w, c);
+        const Ctl ctl{static_cast<int>(i)};
+        if (c.kind == ControlKind::Label && bold(c) && l.left >= row.left && l.right <= row.right &&
+            l.top < row.top && l.bottom >= row.top - kQuarterInch &&
+            l.bottom < row.top + (row.bottom - row.top) / 2 &&
+            std::find(title.begin(), title.end(), ctl) == title.end())
+            return ctl;
+    }
+    return std::nullopt;
+}
+
 std::optional<Ctl> labelOf(const WindowDef& w, Ctl textBox)
 {
     const ControlDef& box = w.controls[static_cast<std::size_t>(textBox.index)];
@@ -229,13 +263,15 @@ std::string answerState(const Window& w)
         const ControlDef& d = def.controls[i];
         if (!w.state(c).visible || c.index == w.focus)
             continue;
+        const std::string greyed = w.state(c).enabled ? "" : ", unavailable";
         switch (d.kind) {
         case ControlKind::Option:
             if (w.selected(c))
-                parts.push_back(spoken(w.caption(c)) + " selected");
+                parts.push_back(spoken(w.caption(c)) + " selected" + greyed);
             break;
         case ControlKind::Check:
-            parts.push_back(spoken(w.caption(c)) + (w.ticked(c) ? " ticked" : " not ticked"));
+            parts.push_back(spoken(w.caption(c)) + (w.ticked(c) ? " ticked" : " not ticked") +
+                            greyed);
             break;
         case ControlKind::TextBox:
             if (const auto label = labelOf(def, c))

@@ -31,14 +31,21 @@ std::string spokenTitle(const Window& w);
 // focus order: "3 of 6". Empty for any other control.
 std::string positionOf(const Window& w, Ctl option);
 
+// The bold label set over a row of two or more command buttons that are level with this one,
+// which it heads ("HELP" over the help buttons): it reaches no further left or right than the
+// row, and its bottom edge lies at most a quarter of an inch above the row's top edge or less
+// than half a row into it. A label that names the window heads nothing.
+std::optional<Ctl> rowLabelOf(const WindowDef& w, Ctl button);
+
 // The label that names a text box: the nearest label to its left whose height spans the box's
 // middle.
 std::optional<Ctl> labelOf(const WindowDef& w, Ctl textBox);
 
 // The answer the user is about to give, in reading order: the selected option of each group
 // ("Cultivar selected"), every check box with its state ("... ticked", "... not ticked"), each
-// text box after its label ("See Article 13.1"). Hidden controls say nothing, nor does the
-// control with the focus, which a screen reader tells as the focus.
+// text box after its label ("See Article 13.1"); a greyed one is told as unavailable. Hidden
+// controls say nothing, nor does the control with the focus, which a screen reader tells as the
+// focus.
 std::string answerState(const Window& w);
 
 }  // namespace nw::ui

@@ -128,6 +128,38 @@ TEST(Announcement, AnOptionIsPlacedInItsGroupByTheFocusOrder)
     EXPECT_EQ(ui::positionOf(category, ctl(category, "optCat2")), "");
 }
 
+TEST(Announcement, ALabelOverARowOfButtonsHeadsThem)
+{
+    // Every window's buttons: only the help buttons under "HELP" have a heading.
+    for (int id = 0; id < win::Count; ++id) {
+        const ui::WindowDef& w = def(win::Id(id));
+        for (std::size_t i = 0; i < w.controls.size(); ++i) {
+            const auto heading = ui::rowLabelOf(w, ui::Ctl{static_cast<int>(i)});
+            const bool help = w.name == "frmBotCorrect" && w.controls[i].name.ends_with("Help");
+            EXPECT_EQ(heading.has_value(), help) << w.name << " " << w.controls[i].name;
+            if (heading) {
+                EXPECT_EQ(w.controls[static_cast<std::size_t>(heading->index)].caption, "HELP")
+                    << w.controls[i].name;
+            }
+        }
+    }
+    // Not a label beside the row, nor one too far above it, nor over a single button.
+    // clang-format off
+    constexpr ui::ControlDef controls[] = {
+        {.name = "cmdA", .kind = ControlKind::Button, .left = 0, .top = 2000, .width = 1000, .height = 400},
+        {.name = "cmdB", .kind = ControlKind::Button, .left = 1200, .top = 2000, .width = 1000, .height = 400},
+        {.name = "cmdC", .kind = ControlKind::Button, .left = 0, .top = 4000, .width = 1000, .height = 400},
+        {.name = "lblBeside", .kind = ControlKind::Label, .left = 1800, .top = 1700, .width = 900, .height = 250, .caption = "Beside", .font = ui::FontDef{"Arial", 10.2, 700}},
+        {.name = "lblHigh", .kind = ControlKind::Label, .left = 200, .top = 1000, .width = 900, .height = 250, .caption = "High", .font = ui::FontDef{"Arial", 10.2, 700}},
+        {.name = "lblOne", .kind = ControlKind::Label, .left = 0, .top = 3700, .width = 900, .height = 250, .caption = "One", .font = ui::FontDef{"Arial", 10.2, 700}},
+        {.name = "lblPlain", .kind = ControlKind::Label, .left = 200, .top = 1700, .width = 900, .height = 250, .caption = "Plain"},
+    };
+    // clang-format on
+    const ui::WindowDef w{.name = "frmFixture", .controls = controls};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ui::rowLabelOf(w, ui::Ctl{i}), std::nullopt) << i;
+}
+
 TEST(Announcement, ATextBoxIsNamedByTheLabelBesideIt)
 {
     test::Harness h;
@@ -221,7 +253,7 @@ TEST(Announcement, TheFocusIsLeftToTheScreenReader)
     }
 }
 
-TEST(Announcement, HiddenControlsSayNothing)
+TEST(Announcement, HiddenControlsSayNothingAndGreyedOnesAreUnavailable)
 {
     // clang-format off
     constexpr ui::ControlDef controls[] = {
@@ -233,6 +265,10 @@ TEST(Announcement, HiddenControlsSayNothing)
     const ui::WindowDef def{.name = "frmFixture", .controls = controls};
     ui::Window w(0, def, nullptr);
     EXPECT_EQ(ui::answerState(w), "A selected. B ticked. C not ticked");
+    // Greyed: told, as unavailable.
+    w.setEnabled(ui::Ctl{1}, false);
+    EXPECT_EQ(ui::answerState(w), "A selected. B ticked, unavailable. C not ticked");
+    w.setEnabled(ui::Ctl{1}, true);
     w.setVisible(ui::Ctl{0}, false);
     w.setVisible(ui::Ctl{1}, false);
     EXPECT_EQ(ui::answerState(w), "C not ticked");

@@ -182,6 +182,12 @@ def main():
                  "an International Cultivar Registratio Authority for its class? dialog")
         step("frmStartDate on arrival", "alt+n", [start, "No push button"])
         step("Return on frmStartDate", "Return", ["Is the botanical name correct?"])
+        # The help buttons are heard under the heading of their row.
+        step("Tab to the first help button", "Tab Tab", ["HELP Form of name push button"])
+        step("Space on Form of name", "space", ["Cancel push button"])
+        step("Space on Cancel to frmBotCorrect", "space", ["Is the botanical name correct?",
+                                                           "HELP Form of name push button"])
+        step("Shift+Tab to Next", "shift+Tab shift+Tab", ["Next push button"])
         step("Return on frmBotCorrect", "Return", ["Is the epithet wholly in Latin"])
         words = "Composed of words, with or without additional characters?"
         step("Return on frmLatin", "Return", ["Is the epithet:", words, "1 of 4"],
@@ -205,8 +211,17 @@ def main():
         pub3 = ("Distributed to the public (by sale, exchange or gift); or at least to accessible "
                 "technical libraries?")
         step("frmPub on arrival", "alt+n",
-             ["Has the name been:", "Dated at least to year? ticked", f"{pub3} ticked",
-              f"{pub1} check box checked"], counts=[(pub1, 1)])
+             ["Has the name been:", "Dated at least to year? ticked, unavailable",
+              f"{pub3} ticked", f"{pub1} check box checked"], counts=[(pub1, 1)])
+        # Review, line by line from the top, to the box greyed for names published before 1959:
+        # heard as greyed when the review asks for the control under it.
+        step("review from the top", "Insert+KP_Home", ["Back"])
+        for line in range(1, 10):
+            if "Dated at least to year?" in " ".join(step(f"review line {line}", "KP_Page_Up")):
+                break
+        else:
+            raise Failure("review never reached the greyed box")
+        step("the control under review", "Insert+KP_Begin", ["Dated at least to year?", "grayed"])
         origin = "Unopposed by the originator?"
         step("frmNameAgreed on arrival", "alt+n",
              ["Was the name:", "Agreed by the author? ticked",

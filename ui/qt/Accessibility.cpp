@@ -248,6 +248,62 @@ private:
     mutable QAccessibleInterface* caption_ = nullptr;
 };
 
+// A command button under a label that heads its row ("HELP"): labelled by it, so that a screen
+// reader says the heading with the button, and otherwise the push button that the toolkit makes
+// of it. Buttons without a heading keep the toolkit's own reading.
+class HeadedButtonAccessible final : public QAccessibleWidget {
+public:
+    HeadedButtonAccessible(Button& b, QWidget& heading)
+        : QAccessibleWidget(&b, QAccessible::Button), button_(b), heading_(&heading)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        // The caption without the "&" that marks an access key.
+        QString name = button_.text();
+        for (qsizetype i = 0; i < name.size(); ++i)
+            if (name[i] == QLatin1Char('&'))
+                name.remove(i, 1);
+        return name;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = button_.isDown();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            button_.click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    Relations relations(QAccessible::Relation match) const override
+    {
+        Relations rels = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Label)
+            if (QAccessibleInterface* h = QAccessible::queryAccessibleInterface(heading_.data()))
+                rels.append({h, QAccessible::Label});
+        return rels;
+    }
+
+private:
+    Button& button_;
+    QPointer<QWidget> heading_;
+};
+
 bool namesItsWindow(const Label& l)
 {
     const std::vector<Ctl> title = titleOf(l.surface().window().def());
@@ -305,6 +361,12 @@ void installAccessibility()
         if (key == QLatin1String("QLabel"))
             if (auto* label = dynamic_cast<Label*>(object); label && namesItsWindow(*label))
                 return new TitleAccessible(*label);
+        if (key == QLatin1String("QPushButton"))
+            if (auto* button = dynamic_cast<Button*>(object))
+                if (const auto heading =
+                        rowLabelOf(button->surface().window().def(), button->ctl()))
+                    if (QWidget* label = button->surface().control(*heading))
+                        return new HeadedButtonAccessible(*button, *label);
         if (key == QLatin1String("QGroupBox"))
             if (auto* frame = dynamic_cast<Frame*>(object))
                 return new FrameAccessible(*frame);
