@@ -231,17 +231,19 @@ TEST(Announcement, TheAnswerAsItStands)
     EXPECT_EQ(ui::answerState(h.window(win::frmStartDate)), "");
 }
 
+// An option, a ticked box and an unticked one, top to bottom.
+// clang-format off
+constexpr ui::ControlDef kChoiceControls[] = {
+    {.name = "optA", .kind = ControlKind::Option, .top = 0, .width = 900, .height = 255, .caption = "A", .value = ui::kSelected},
+    {.name = "chkB", .kind = ControlKind::Check, .top = 400, .width = 900, .height = 255, .caption = "B", .value = ui::kTicked},
+    {.name = "chkC", .kind = ControlKind::Check, .top = 800, .width = 900, .height = 255, .caption = "C"},
+};
+// clang-format on
+constexpr ui::WindowDef kChoices{.name = "frmFixture", .controls = kChoiceControls};
+
 TEST(Announcement, TheFocusIsLeftToTheScreenReader)
 {
-    // clang-format off
-    constexpr ui::ControlDef controls[] = {
-        {.name = "optA", .kind = ControlKind::Option, .top = 0, .width = 900, .height = 255, .caption = "A", .value = ui::kSelected},
-        {.name = "chkB", .kind = ControlKind::Check, .top = 400, .width = 900, .height = 255, .caption = "B", .value = ui::kTicked},
-        {.name = "chkC", .kind = ControlKind::Check, .top = 800, .width = 900, .height = 255, .caption = "C"},
-    };
-    // clang-format on
-    const ui::WindowDef def{.name = "frmFixture", .controls = controls};
-    ui::Window w(0, def, nullptr);
+    ui::Window w(0, kChoices, nullptr);
     EXPECT_EQ(ui::answerState(w), "A selected. B ticked. C not ticked");
     // Told as the focus, and not again with the window.
     const std::pair<int, const char*> cases[] = {{0, "B ticked. C not ticked"},
@@ -255,15 +257,7 @@ TEST(Announcement, TheFocusIsLeftToTheScreenReader)
 
 TEST(Announcement, HiddenControlsSayNothingAndGreyedOnesAreUnavailable)
 {
-    // clang-format off
-    constexpr ui::ControlDef controls[] = {
-        {.name = "optA", .kind = ControlKind::Option, .top = 0, .width = 900, .height = 255, .caption = "A", .value = ui::kSelected},
-        {.name = "chkB", .kind = ControlKind::Check, .top = 400, .width = 900, .height = 255, .caption = "B", .value = ui::kTicked},
-        {.name = "chkC", .kind = ControlKind::Check, .top = 800, .width = 900, .height = 255, .caption = "C"},
-    };
-    // clang-format on
-    const ui::WindowDef def{.name = "frmFixture", .controls = controls};
-    ui::Window w(0, def, nullptr);
+    ui::Window w(0, kChoices, nullptr);
     EXPECT_EQ(ui::answerState(w), "A selected. B ticked. C not ticked");
     // Greyed: told, as unavailable.
     w.setEnabled(ui::Ctl{1}, false);
