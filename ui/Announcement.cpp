@@ -1,6 +1,7 @@
 #include "ui/Announcement.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace nw::ui {
@@ -41,6 +42,23 @@ std::vector<std::size_t> readingOrder(const WindowDef& w)
     return order;
 }
 
+// A control's rectangle in the window's client area.
+struct Box {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+Box boxOf(const WindowDef& w, const ControlDef& c)
+{
+    const Place p = placeOf(w, c);
+    return {p.left, p.top, p.left + c.width, p.top + c.height};
+}
+
+bool within(const Box& inner, const Box& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
 bool isChoice(ControlKind k) { return k == ControlKind::Option || k == ControlKind::Check; }
 
 // The option buttons or check boxes of a frame: held by it, or lying over it.
@@ -59,6 +77,37 @@ bool holdsChoices(const WindowDef& w, const ControlDef& frame)
 }
 
 bool bold(const ControlDef& c) { return c.font && c.font->weight >= 700; }
+
+// The toolkit's default dialog font, for a control that stores none.
+constexpr double kDefaultPoints = 8.25;
+
+// A caption that cannot wrap: the control is less than two lines high. A line takes about 1.2
+// times the font's size, and a point is 20 twips.
+bool oneLine(const ControlDef& c)
+{
+    const double points = c.font ? c.font->size : kDefaultPoints;
+    return c.height < 2 * 1.2 * points * 20;
+}
+
+// The heading of a window that asks nothing: its topmost label, of one line, set in from the
+// left edge of every other label.
+std::optional<Ctl> headingOf(const WindowDef& w)
+{
+    std::optional<std::size_t> top;
+    for (const std::size_t i : readingOrder(w))
+        if (w.controls[i].kind == ControlKind::Label) {
+            top = i;
+            break;
+        }
+    if (!top || !oneLine(w.controls[*top]))
+        return std::nullopt;
+    const int left = placeOf(w, w.controls[*top]).left;
+    for (std::size_t i = 0; i < w.controls.size(); ++i)
+        if (i != *top && w.controls[i].kind == ControlKind::Label &&
+            placeOf(w, w.controls[i]).left >= left)
+            return std::nullopt;
+    return Ctl{static_cast<int>(*top)};
+}
 
 // Spaces that lay out a caption say nothing.
 std::string spoken(std::string_view caption)
@@ -88,6 +137,102 @@ std::optional<Ctl> questionOf(const WindowDef& w)
     return std::nullopt;
 }
 
+std::vector<Ctl> titleOf(const WindowDef& w)
+{
+    const auto question = questionOf(w);
+    if (!question) {
+        const auto heading = headingOf(w);
+        return heading ? std::vector<Ctl>{*heading} : std::vector<Ctl>{};
+    }
+    const ControlDef& asks = w.controls[static_cast<std::size_t>(question->index)];
+    if (asks.kind != ControlKind::Label)
+        return {*question};
+    // The filled rectangle that frames the question.
+    const Box at = boxOf(w, asks);
+    const auto box = std::find_if(w.controls.begin(), w.controls.end(), [&](const ControlDef& c) {
+        return c.kind == ControlKind::Shape && within(at, boxOf(w, c));
+    });
+    if (box == w.controls.end())
+        return {*question};
+    const Box inside = boxOf(w, *box);
+    std::vector<Ctl> parts;
+    for (const std::size_t i : readingOrder(w)) {
+        const ControlDef& c = w.controls[i];
+        if (static_cast<int>(i) == question->index ||
+            (c.kind == ControlKind::Label && bold(c) && within(boxOf(w, c), inside)))
+            parts.push_back(Ctl{static_cast<int>(i)});
+    }
+    return parts;
+}
+
+std::string spokenTitle(const Window& w)
+{
+    std::string out;
+    for (const Ctl c : titleOf(w.def())) {
+        const std::string part = spoken(w.caption(c));
+        if (part.empty())
+            continue;
+        if (!out.empty())
+            out += ' ';
+        out += part;
+    }
+    return out;
+}
+
+std::string positionOf(const Window& w, Ctl option)
+{
+    const auto controls = w.def().controls;
+    const ControlDef& me = controls[static_cast<std::size_t>(option.index)];
+    if (me.kind != ControlKind::Option)
+        return {};
+    std::vector<std::size_t> group;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].kind == ControlKind::Option && controls[i].container == me.container &&
+            w.state(Ctl{static_cast<int>(i)}).visible)
+            group.push_back(i);
+    std::stable_sort(group.begin(), group.end(), [&controls](std::size_t a, std::size_t b) {
+        return controls[a].focus < controls[b].focus;
+    });
+    const auto at = std::find(group.begin(), group.end(), static_cast<std::size_t>(option.index));
+    if (at == group.end())
+        return {};
+    return std::to_string(at - group.begin() + 1) + " of " + std::to_string(group.size());
+}
+
+std::optional<Ctl> rowLabelOf(const WindowDef& w, Ctl button)
+{
+    const ControlDef& me = w.controls[static_cast<std::size_t>(button.index)];
+    if (me.kind != ControlKind::Button)
+        return std::nullopt;
+    const Box at = boxOf(w, me);
+    Box row = at;
+    int buttons = 0;
+    for (const ControlDef& c : w.controls) {
+        const Box b = boxOf(w, c);
+        if (c.kind != ControlKind::Button || b.top != at.top)
+            continue;
+        ++buttons;
+        row.left = std::min(row.left, b.left);
+        row.right = std::max(row.right, b.right);
+        row.bottom = std::max(row.bottom, b.bottom);
+    }
+    if (buttons < 2)
+        return std::nullopt;
+    constexpr int kQuarterInch = 360;
+    const std::vector<Ctl> title = titleOf(w);
+    for (std::size_t i = 0; i < w.controls.size(); ++i) {
+        const ControlDef& c = w.controls[i];
+        const Box l = boxOf(w, c);
+        const Ctl ctl{static_cast<int>(i)};
+        if (c.kind == ControlKind::Label && bold(c) && l.left >= row.left && l.right <= row.right &&
+            l.top < row.top && l.bottom >= row.top - kQuarterInch &&
+            l.bottom < row.top + (row.bottom - row.top) / 2 &&
+            std::find(title.begin(), title.end(), ctl) == title.end())
+            return ctl;
+    }
+    return std::nullopt;
+}
+
 std::optional<Ctl> labelOf(const WindowDef& w, Ctl textBox)
 {
     const ControlDef& box = w.controls[static_cast<std::size_t>(textBox.index)];
@@ -113,23 +258,20 @@ std::string answerState(const Window& w)
 {
     const WindowDef& def = w.def();
     std::vector<std::string> parts;
-    bool boxes = false, ticked = false;
     for (const std::size_t i : readingOrder(def)) {
         const Ctl c{static_cast<int>(i)};
         const ControlDef& d = def.controls[i];
-        if (!w.state(c).visible)
+        if (!w.state(c).visible || c.index == w.focus)
             continue;
+        const std::string greyed = w.state(c).enabled ? "" : ", unavailable";
         switch (d.kind) {
         case ControlKind::Option:
             if (w.selected(c))
-                parts.push_back(spoken(w.caption(c)) + " selected");
+                parts.push_back(spoken(w.caption(c)) + " selected" + greyed);
             break;
         case ControlKind::Check:
-            boxes = true;
-            if (w.ticked(c)) {
-                ticked = true;
-                parts.push_back(spoken(w.caption(c)) + " ticked");
-            }
+            parts.push_back(spoken(w.caption(c)) + (w.ticked(c) ? " ticked" : " not ticked") +
+                            greyed);
             break;
         case ControlKind::TextBox:
             if (const auto label = labelOf(def, c))
@@ -141,8 +283,6 @@ std::string answerState(const Window& w)
             break;
         }
     }
-    if (boxes && !ticked)
-        parts.push_back("No box ticked");
     std::string out;
     for (const std::string& p : parts) {
         if (!out.empty())

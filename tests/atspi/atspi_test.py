@@ -116,9 +116,16 @@ def main():
         del heading
         print("ok opening window")
 
+        # A question window is named by its question, a verdict by its headline.
         press(nxt)
-        category = wait_for("frmCategory", lambda: window("frmCategory"))
-        frame = find(category, "panel", "What category is the name?")
+        category = wait_for("frmCategory", lambda: window("What category is the name?"))
+        # The frame's caption is its first child, read where it stands; the frame is named by it
+        # again once the focus has left it.
+        frame = find(category, "label", "What category is the name?").parent
+        if frame.getRoleName() != "panel" or frame.getIndexInParent() < 0 or \
+                frame.getChildAtIndex(0).name != "What category is the name?":
+            fail(f"the caption is not the first child of the frame: {frame.getRoleName()} "
+                 f"{[(c.getRoleName(), c.name) for c in descendants(frame)]}")
         options = [c for c in descendants(frame) if c.getRoleName() == "radio button"]
         names = [o.name for o in options]
         expected = ["Graft chimaera", "Trademark", "Trade designation", "Grex", "Group", "Cultivar"]
@@ -135,7 +142,7 @@ def main():
         if checked(find(frame, "radio button", "Cultivar")):
             fail("Cultivar stays checked after Trade designation was selected")
         press(find(category, "push button", "Next"))
-        verdict = wait_for("frmUnestablished", lambda: window("frmUnestablished"))
+        verdict = wait_for("frmUnestablished", lambda: window("THE NAME IS UNESTABLISHED"))
         find(verdict, "label", "THE NAME IS UNESTABLISHED")
         # The red band is decoration: a filler without a name, which screen readers pass over.
         extra = [(c.getRoleName(), c.name) for c in descendants(verdict)

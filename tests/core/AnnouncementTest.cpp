@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nw {
@@ -67,6 +68,98 @@ TEST(Announcement, EveryQuestionWindowAsks)
     }
 }
 
+struct TitleCase {
+    win::Id window;
+    const char* title;
+};
+
+TEST(Announcement, AWindowIsNamedByItsQuestionOrHeading)
+{
+    test::Harness h;
+    // clang-format off
+    const TitleCase cases[] = {
+        {win::frmCategory, "What category is the name?"},
+        {win::frmBotCorrect, "Is the botanical name correct?"},
+        // A question in two bold labels inside one box: both, in reading order.
+        {win::frmStartDate, "Does its publication precede the starting date of 1753 OR a later date set by an International Cultivar Registratio Authority for its class?"},
+        {win::frmDescription, "Was the name accompanied by a description, OR Reference to a previously published description?"},
+        // Not the plain label inside the box, nor the notes outside it.
+        {win::frmHomo, "Is the name a later homonym?"},
+        {win::frmPriority, "Is it the earliest acceptable name for the taxon?"},
+        {win::frmUnestablished, "THE NAME IS UNESTABLISHED"},
+        // Reference windows by a heading of one line, set in from the text below it.
+        {win::frmConsHelp, "Conservation"}, {win::frmChimHelp, "Graft chimaeras"},
+        {win::frmProsHelp, "The epithet must not include:-"},
+        // Text that starts at the margin, or runs over two lines, is no heading.
+        {win::frmOrthHelp, ""}, {win::frmTranslitHelp, ""}, {win::frmCatHelp, ""},
+        {win::frmBotNameHelp, ""}, {win::frmCultSplash, ""},
+    };
+    // clang-format on
+    for (const TitleCase& c : cases)
+        EXPECT_EQ(ui::spokenTitle(h.window(c.window)), c.title) << def(c.window).name;
+}
+
+TEST(Announcement, TheTitleFollowsTheCaptionsAsTheyStand)
+{
+    test::Harness h;
+    ui::Window& start = h.window(win::frmStartDate);
+    start.setCaption(ctl(start, "lblInfo"), "Before 1858?");
+    EXPECT_EQ(ui::spokenTitle(start), "Before 1858? OR a later date set by an International "
+                                      "Cultivar Registratio Authority for its class?");
+}
+
+TEST(Announcement, AnOptionIsPlacedInItsGroupByTheFocusOrder)
+{
+    test::Harness h;
+    ui::Window& category = h.window(win::frmCategory);
+    // clang-format off
+    const std::pair<const char*, const char*> cases[] = {
+        {"optCat1", "1 of 6"}, {"optCat2", "2 of 6"}, {"optCat4", "4 of 6"}, {"optCat6", "6 of 6"},
+        {"cmdNext", ""}, {"fraCategory", ""},
+    };
+    // clang-format on
+    for (const auto& [name, place] : cases)
+        EXPECT_EQ(ui::positionOf(category, ctl(category, name)), place) << name;
+    // A greyed option keeps its place; a hidden one has none.
+    category.setEnabled(ctl(category, "optCat2"), false);
+    EXPECT_EQ(ui::positionOf(category, ctl(category, "optCat3")), "3 of 6");
+    category.setVisible(ctl(category, "optCat2"), false);
+    EXPECT_EQ(ui::positionOf(category, ctl(category, "optCat3")), "2 of 5");
+    EXPECT_EQ(ui::positionOf(category, ctl(category, "optCat2")), "");
+}
+
+TEST(Announcement, ALabelOverARowOfButtonsHeadsThem)
+{
+    // Every window's buttons: only the help buttons under "HELP" have a heading.
+    for (int id = 0; id < win::Count; ++id) {
+        const ui::WindowDef& w = def(win::Id(id));
+        for (std::size_t i = 0; i < w.controls.size(); ++i) {
+            const auto heading = ui::rowLabelOf(w, ui::Ctl{static_cast<int>(i)});
+            const bool help = w.name == "frmBotCorrect" && w.controls[i].name.ends_with("Help");
+            EXPECT_EQ(heading.has_value(), help) << w.name << " " << w.controls[i].name;
+            if (heading) {
+                EXPECT_EQ(w.controls[static_cast<std::size_t>(heading->index)].caption, "HELP")
+                    << w.controls[i].name;
+            }
+        }
+    }
+    // Not a label beside the row, nor one too far above it, nor over a single button.
+    // clang-format off
+    constexpr ui::ControlDef controls[] = {
+        {.name = "cmdA", .kind = ControlKind::Button, .left = 0, .top = 2000, .width = 1000, .height = 400},
+        {.name = "cmdB", .kind = ControlKind::Button, .left = 1200, .top = 2000, .width = 1000, .height = 400},
+        {.name = "cmdC", .kind = ControlKind::Button, .left = 0, .top = 4000, .width = 1000, .height = 400},
+        {.name = "lblBeside", .kind = ControlKind::Label, .left = 1800, .top = 1700, .width = 900, .height = 250, .caption = "Beside", .font = ui::FontDef{"Arial", 10.2, 700}},
+        {.name = "lblHigh", .kind = ControlKind::Label, .left = 200, .top = 1000, .width = 900, .height = 250, .caption = "High", .font = ui::FontDef{"Arial", 10.2, 700}},
+        {.name = "lblOne", .kind = ControlKind::Label, .left = 0, .top = 3700, .width = 900, .height = 250, .caption = "One", .font = ui::FontDef{"Arial", 10.2, 700}},
+        {.name = "lblPlain", .kind = ControlKind::Label, .left = 200, .top = 1700, .width = 900, .height = 250, .caption = "Plain"},
+    };
+    // clang-format on
+    const ui::WindowDef w{.name = "frmFixture", .controls = controls};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ui::rowLabelOf(w, ui::Ctl{i}), std::nullopt) << i;
+}
+
 TEST(Announcement, ATextBoxIsNamedByTheLabelBesideIt)
 {
     test::Harness h;
@@ -102,18 +195,29 @@ TEST(Announcement, TheAnswerAsItStands)
     category.setValue(ctl(category, "optCat4"), ui::kSelected);
     EXPECT_EQ(ui::answerState(category), "Trade designation selected");
 
-    // Ticked boxes in reading order, top to bottom; spaces that lay out a caption are not read.
+    // Every box with its state, in reading order, top to bottom; spaces that lay out a caption
+    // are not read.
     ui::Window& pub = h.window(win::frmPub);
     pub.setValue(ctl(pub, "chkPub2"), ui::kUnticked);
     EXPECT_EQ(ui::answerState(pub),
-              "Published in printed or similarly duplicated matter? ticked. Distributed to the "
-              "public (by sale, exchange or gift); or at least to accessible technical "
-              "libraries? ticked");
+              "Published in printed or similarly duplicated matter? ticked. Dated at least to "
+              "year? not ticked. Distributed to the public (by sale, exchange or gift); or at "
+              "least to accessible technical libraries? ticked");
     for (const char* box : {"chkPub1", "chkPub3"})
         pub.setValue(ctl(pub, box), ui::kUnticked);
-    EXPECT_EQ(ui::answerState(pub), "No box ticked");
     pub.setValue(ctl(pub, "chkPub2"), ui::kTicked);
-    EXPECT_EQ(ui::answerState(pub), "Dated at least to year? ticked");
+    EXPECT_EQ(ui::answerState(pub),
+              "Published in printed or similarly duplicated matter? not ticked. Dated at least to "
+              "year? ticked. Distributed to the public (by sale, exchange or gift); or at least "
+              "to accessible technical libraries? not ticked");
+
+    // The boxes inside a frame and those over it, in one reading order.
+    ui::Window& agreed = h.window(win::frmNameAgreed);
+    agreed.setValue(ctl(agreed, "chkAuth"), ui::kUnticked);
+    EXPECT_EQ(ui::answerState(agreed),
+              "Agreed by the author? not ticked. Unopposed by the originator? ticked. "
+              "Unchallenged by prior rights in a trademark or name of an organization? ticked. "
+              "Applied to a cultivar already in existence? ticked");
 
     // A verdict: its article after the label that names the box.
     ui::Window& unest = h.window(win::frmUnestablished);
@@ -127,21 +231,41 @@ TEST(Announcement, TheAnswerAsItStands)
     EXPECT_EQ(ui::answerState(h.window(win::frmStartDate)), "");
 }
 
-TEST(Announcement, HiddenControlsSayNothing)
+// An option, a ticked box and an unticked one, top to bottom.
+// clang-format off
+constexpr ui::ControlDef kChoiceControls[] = {
+    {.name = "optA", .kind = ControlKind::Option, .top = 0, .width = 900, .height = 255, .caption = "A", .value = ui::kSelected},
+    {.name = "chkB", .kind = ControlKind::Check, .top = 400, .width = 900, .height = 255, .caption = "B", .value = ui::kTicked},
+    {.name = "chkC", .kind = ControlKind::Check, .top = 800, .width = 900, .height = 255, .caption = "C"},
+};
+// clang-format on
+constexpr ui::WindowDef kChoices{.name = "frmFixture", .controls = kChoiceControls};
+
+TEST(Announcement, TheFocusIsLeftToTheScreenReader)
 {
-    // clang-format off
-    constexpr ui::ControlDef controls[] = {
-        {.name = "optA", .kind = ControlKind::Option, .top = 0, .width = 900, .height = 255, .caption = "A", .value = ui::kSelected},
-        {.name = "chkB", .kind = ControlKind::Check, .top = 400, .width = 900, .height = 255, .caption = "B", .value = ui::kTicked},
-        {.name = "chkC", .kind = ControlKind::Check, .top = 800, .width = 900, .height = 255, .caption = "C"},
-    };
-    // clang-format on
-    const ui::WindowDef def{.name = "frmFixture", .controls = controls};
-    ui::Window w(0, def, nullptr);
-    EXPECT_EQ(ui::answerState(w), "A selected. B ticked");
+    ui::Window w(0, kChoices, nullptr);
+    EXPECT_EQ(ui::answerState(w), "A selected. B ticked. C not ticked");
+    // Told as the focus, and not again with the window.
+    const std::pair<int, const char*> cases[] = {{0, "B ticked. C not ticked"},
+                                                 {1, "A selected. C not ticked"},
+                                                 {2, "A selected. B ticked"}};
+    for (const auto& [focus, said] : cases) {
+        w.focus = focus;
+        EXPECT_EQ(ui::answerState(w), said) << focus;
+    }
+}
+
+TEST(Announcement, HiddenControlsSayNothingAndGreyedOnesAreUnavailable)
+{
+    ui::Window w(0, kChoices, nullptr);
+    EXPECT_EQ(ui::answerState(w), "A selected. B ticked. C not ticked");
+    // Greyed: told, as unavailable.
+    w.setEnabled(ui::Ctl{1}, false);
+    EXPECT_EQ(ui::answerState(w), "A selected. B ticked, unavailable. C not ticked");
+    w.setEnabled(ui::Ctl{1}, true);
     w.setVisible(ui::Ctl{0}, false);
     w.setVisible(ui::Ctl{1}, false);
-    EXPECT_EQ(ui::answerState(w), "No box ticked");
+    EXPECT_EQ(ui::answerState(w), "C not ticked");
 }
 
 }  // namespace

@@ -39,8 +39,9 @@ sys.path.insert(0, manager.getPrefsDir())
 sys.exit(orca.main())
 """
 
-# A spoken text, then the voice it is spoken in.
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
+# A spoken text, then the voice it is spoken in: a dictionary, a list of them (review and
+# messages), or None.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\{|\[|None)")
 
 
 class Failure(Exception):
@@ -106,11 +107,12 @@ def main():
                                       stderr=subprocess.DEVNULL))
         app = procs[-1]
 
-        def step(what, key, expected=(), absent=(), counts=()):
-            """Presses the key and returns what Orca says after it; every expected text must
-            be heard, no absent one, and each (text, n) of counts exactly n times."""
+        def step(what, keys, expected=(), absent=(), counts=()):
+            """Presses the keys, one after the other, and returns what Orca says after them;
+            every expected text must be heard, no absent one, and each (text, n) of counts
+            exactly n times."""
             mark = ears.size()
-            if key:
+            for key in keys.split() if keys else ():
                 subprocess.run(["xdotool", "key", "--clearmodifiers", key], env=env, check=True)
             said = ears.hear(mark, list(expected), what)
             heard = " ".join(said)
@@ -126,9 +128,17 @@ def main():
 
         category = "What category is the name?"
         step("the opening window", None, ["Next push button"])
-        step("frmCategory on arrival", "alt+n", [category, "Cultivar selected"])
+        # The question and the answer once each: the window's name tells the question, and the
+        # focus the option.
+        step("frmCategory on arrival", "alt+n", [category, "Cultivar", "selected radio button"],
+             absent=["Cultivar selected"], counts=[(category, 1)])
+        step("speak title on frmCategory", "Insert+KP_Enter", [category], absent=["frmCategory"])
+        step("where am I on an option", "KP_Enter", ["Cultivar", "1 of 6"])
+        # Review from the top: the frame's caption is read where it stands, above the options.
+        step("review of frmCategory", "Insert+KP_Home KP_Page_Up KP_Page_Up",
+             [category, "Cultivar"])
         # Within the group, the arrows say the option and not the group's caption again.
-        step("Down to Group", "Down", ["Group"], counts=[(category, 0)])
+        step("Down to Group", "Down", ["Group", "2 of 6"], counts=[(category, 0)])
         step("Tab out of the group", "Tab", ["Next push button"], counts=[(category, 0)])
         step("Shift+Tab into the group", "shift+Tab", ["Group"], counts=[(category, 1)])
         step("Up to Cultivar", "Up", ["Cultivar"], counts=[(category, 0)])
@@ -136,6 +146,10 @@ def main():
                                                 "Before 1953 selected", "Next push button"])
         step("frmConserve on arrival", "alt+n", ["Has the epithet been:", "None of these? selected",
                                                  "Next push button"])
+        # A reference window by its heading, and not by its name.
+        step("frmConsHelp on arrival", "alt+h", ["Conservation dialog", "Cancel push button"],
+             absent=["frmConsHelp"])
+        step("Cancel back to frmConserve", "alt+c", ["Has the epithet been:", "Help push button"])
         step("Back to frmPubDate", "alt+b", ["When was the name published?"])
         step("Back to frmCategory", "alt+b", [category, "Cultivar selected", "Next push button"])
         step("Shift+Tab into the group again", "shift+Tab", ["Cultivar"], counts=[(category, 1)])
@@ -151,6 +165,87 @@ def main():
              [category, "Trade designation selected", "Next push button"],
              absent=["Cultivar selected"])
         step("the trade verdict again", "alt+n", ["THE NAME IS UNESTABLISHED", "See Article 13.1"])
+
+        # The cultivar road, by the keys a blind user presses: Return again and again on the
+        # button with the focus, through one window after another.
+        step("New name once more", "alt+n", [category, "Next push button"])
+        step("Shift+Tab to Trade designation", "shift+Tab", ["Trade designation"])
+        for option in ("Grex", "Group", "Cultivar"):
+            step(f"Up to {option}", "Up", [option])
+        step("Tab to Next", "Tab", ["Next push button"])
+        step("Return on frmCategory", "Return", ["When was the name published?",
+                                                 "Back push button"])
+        step("Shift+Tab to Next on frmPubDate", "shift+Tab", ["Next push button"])
+        step("Return on frmPubDate", "Return", ["Has the epithet been:", "Back push button"])
+        # The question in two labels names the window whole, "dialog" after both.
+        start = ("Does its publication precede the starting date of 1753 OR a later date set by "
+                 "an International Cultivar Registratio Authority for its class? dialog")
+        step("frmStartDate on arrival", "alt+n", [start, "No push button"])
+        step("Return on frmStartDate", "Return", ["Is the botanical name correct?"])
+        # The help buttons are heard under the heading of their row.
+        step("Tab to the first help button", "Tab Tab", ["HELP Form of name push button"])
+        step("Space on Form of name", "space", ["Cancel push button"])
+        step("Space on Cancel to frmBotCorrect", "space", ["Is the botanical name correct?",
+                                                           "HELP Form of name push button"])
+        step("Shift+Tab to Next", "shift+Tab shift+Tab", ["Next push button"])
+        step("Return on frmBotCorrect", "Return", ["Is the epithet wholly in Latin"])
+        words = "Composed of words, with or without additional characters?"
+        step("Return on frmLatin", "Return", ["Is the epithet:", words, "1 of 4"],
+             counts=[(words, 1)])
+        # Every box with its state, the focus apart.
+        step("frmProscribed on arrival", "alt+n",
+             ["Does the epithet:", "Include proscribed words implying rank or status? not ticked",
+              "Include proscribed symbols or punctuation? not ticked",
+              "Proscribed words push button"])
+        # Space on the help button, on Cancel, and on the help button again.
+        helps = "The epithet must not include:- dialog"
+        step("Space on Proscribed words", "space", [helps, "Cancel push button"])
+        step("Space on Cancel", "space", ["Does the epithet:", "Proscribed words push button"])
+        step("Space on Proscribed words again", "space", [helps, "Cancel push button"])
+        step("Space on Cancel again", "space", ["Does the epithet:"])
+        step("Tab to the first box", "Tab", ["Include proscribed words implying rank or status? "
+                                             "check box not checked"])
+        step("Space ticks it", "space", ["checked"], absent=["not checked"])
+        step("Space again unticks it", "space", ["not checked"])
+        pub1 = "Published in printed or similarly duplicated matter?"
+        pub3 = ("Distributed to the public (by sale, exchange or gift); or at least to accessible "
+                "technical libraries?")
+        step("frmPub on arrival", "alt+n",
+             ["Has the name been:", "Dated at least to year? ticked, unavailable",
+              f"{pub3} ticked", f"{pub1} check box checked"], counts=[(pub1, 1)])
+        # Review, line by line from the top, to the box greyed for names published before 1959:
+        # heard as greyed when the review asks for the control under it.
+        step("review from the top", "Insert+KP_Home", ["Back"])
+        for line in range(1, 10):
+            if "Dated at least to year?" in " ".join(step(f"review line {line}", "KP_Page_Up")):
+                break
+        else:
+            raise Failure("review never reached the greyed box")
+        step("the control under review", "Insert+KP_Begin", ["Dated at least to year?", "grayed"])
+        origin = "Unopposed by the originator?"
+        step("frmNameAgreed on arrival", "alt+n",
+             ["Was the name:", "Agreed by the author? ticked",
+              "Unchallenged by prior rights in a trademark or name of an organization? ticked",
+              "Applied to a cultivar already in existence? ticked", f"{origin} check box checked"],
+             counts=[(origin, 1)])
+        author = "Agreed by the author?"
+        step("Shift+Tab to the box in the frame", "shift+Tab shift+Tab",
+             [f"{author} check box checked"])
+        step("Space unticks it", "space", ["not checked"])
+        step("the verdict on the unticked box", "alt+n", ["THE NAME IS UNESTABLISHED"])
+        # Back from the verdict: the box that failed the name is heard with the others.
+        step("Back to frmNameAgreed", "alt+b",
+             ["Was the name:", f"{author} not ticked", f"{origin} ticked",
+              "Applied to a cultivar already in existence? ticked", "Next push button"])
+        step("Shift+Tab back to the box", "shift+Tab shift+Tab shift+Tab shift+Tab",
+             [f"{author} check box not checked"])
+        step("Space ticks it again", "space", ["checked"], absent=["not checked"])
+        step("frmHomo on arrival", "alt+n", ["Is the name a later homonym?", "No push button"])
+        step("Return on frmHomo", "Return", ["Has the name been rejected and a replacement "
+                                             "provided", "Yes push button"])
+        step("No on frmPreviousCode", "alt+n", ["Is it the earliest acceptable name for the taxon?",
+                                                "Yes push button"])
+        step("Return on frmPriority", "Return", ["THE NAME IS ACCEPTED"])
         subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+x"], env=env, check=True)
         if app.wait(timeout=TIMEOUT) != 0:
             raise Failure("namewise did not end cleanly on Exit")

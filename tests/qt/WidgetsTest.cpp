@@ -29,7 +29,6 @@ TEST(Accessibility, DrawnControlsKeepTheirRolesNamesAndStates)
         {"cmdNext", QAccessible::Button, "Next", false},
         {"optCat1", QAccessible::RadioButton, "Cultivar", true},
         {"optCat2", QAccessible::RadioButton, "Group", false},
-        {"fraCategory", QAccessible::Grouping, "What category is the name?", false},
         {"lblGrex", QAccessible::StaticText, "NOTE: Grex is reserved for Orchids. ", false},
     };
     // clang-format on
@@ -72,55 +71,102 @@ std::vector<std::string> related(QAccessibleInterface* a, QAccessible::Relation 
     return names;
 }
 
-TEST(Accessibility, AWindowIsLabelledByItsQuestionAndDescribedByTheAnswer)
+TEST(Accessibility, AWindowIsNamedByItsQuestionAndDescribedByTheAnswer)
 {
     QtHost h;
     std::vector<std::string> dialogLabels, optionLabels, frameLabelled;
-    std::string before, after;
+    std::string name, place, focused, moved, away;
     h.show(win::frmCategory,
            {
                [&] {
                    QAccessibleInterface* dialog =
                        QAccessible::queryAccessibleInterface(h.widget(win::frmCategory));
+                   name = dialog->text(QAccessible::Name).toStdString();
+                   // Named, and not labelled: a screen reader would read the label in place
+                   // of the name.
                    dialogLabels = related(dialog, QAccessible::Label);
-                   before = dialog->text(QAccessible::Description).toStdString();
+                   // The focus is told as the focus, and not again in the description.
+                   focused = dialog->text(QAccessible::Description).toStdString();
                    // An option button is not labelled by its frame, which would make a screen
                    // reader say the caption again at each arrow key.
-                   optionLabels = related(QAccessible::queryAccessibleInterface(
-                                              h.control(win::frmCategory, "optCat2")),
-                                          QAccessible::Label);
+                   QAccessibleInterface* group = QAccessible::queryAccessibleInterface(
+                       h.control(win::frmCategory, "optCat2"));
+                   optionLabels = related(group, QAccessible::Label);
+                   place = group->text(QAccessible::Description).toStdString();
                    frameLabelled = related(QAccessible::queryAccessibleInterface(
                                                h.control(win::frmCategory, "fraCategory")),
                                            QAccessible::Labelled);
                    QTest::keyClick(h.control(win::frmCategory, "optCat1"), Qt::Key_Down);
-                   after = dialog->text(QAccessible::Description).toStdString();
-                   EXPECT_EQ(dialog->text(QAccessible::Name).toStdString(), "frmCategory");
+                   moved = dialog->text(QAccessible::Description).toStdString();
+                   h.control(win::frmCategory, "cmdNext")->setFocus();
+                   away = dialog->text(QAccessible::Description).toStdString();
                },
                [&] { QTest::mouseClick(h.control(win::frmCategory, "cmdBack"), Qt::LeftButton); },
            });
-    EXPECT_EQ(dialogLabels, std::vector<std::string>{"fraCategory"});
-    EXPECT_EQ(before, "Cultivar selected");
-    EXPECT_EQ(after, "Group selected");
+    EXPECT_EQ(name, "What category is the name?");
+    EXPECT_EQ(dialogLabels, std::vector<std::string>{});
+    EXPECT_EQ(focused, "");
+    EXPECT_EQ(moved, "");
+    EXPECT_EQ(away, "Group selected");
     EXPECT_EQ(optionLabels, std::vector<std::string>{});
+    EXPECT_EQ(place, "2 of 6");
     EXPECT_EQ(frameLabelled, std::vector<std::string>{});
 }
 
-TEST(Accessibility, AVerdictIsLabelledByItsHeadlineAndItsArticleBoxByItsLabel)
+TEST(Accessibility, AFrameTellsItsCaptionOnceAndInReview)
+{
+    QtHost h;
+    std::string onArrival, afterTab, caption;
+    int captionRole = -1;
+    bool captionAbove = false;
+    h.show(win::frmCategory,
+           {
+               [&] {
+                   QWidget* frame = h.control(win::frmCategory, "fraCategory");
+                   QAccessibleInterface* group = QAccessible::queryAccessibleInterface(frame);
+                   // The focus came into the frame as the window appeared, and the window's
+                   // name has told the caption.
+                   onArrival = group->text(QAccessible::Name).toStdString();
+                   h.control(win::frmCategory, "cmdNext")->setFocus();
+                   afterTab = group->text(QAccessible::Name).toStdString();
+                   // The caption is a text of its own, first in the frame, above the options.
+                   if (QAccessibleInterface* first = group->child(0)) {
+                       caption = first->text(QAccessible::Name).toStdString();
+                       captionRole = first->role();
+                       captionAbove =
+                           first->rect().bottom() < QAccessible::queryAccessibleInterface(
+                                                        h.control(win::frmCategory, "optCat1"))
+                                                        ->rect()
+                                                        .top() &&
+                           group->indexOfChild(first) == 0 && first->parent() == group;
+                   }
+               },
+               [&] { QTest::mouseClick(h.control(win::frmCategory, "cmdBack"), Qt::LeftButton); },
+           });
+    EXPECT_EQ(onArrival, "");
+    EXPECT_EQ(afterTab, "What category is the name?");
+    EXPECT_EQ(caption, "What category is the name?");
+    EXPECT_EQ(captionRole, QAccessible::StaticText);
+    EXPECT_TRUE(captionAbove);
+}
+
+TEST(Accessibility, AVerdictIsNamedByItsHeadlineAndItsArticleBoxByItsLabel)
 {
     QtHost h;
     h.state().strArticle = "13.1";
     h.state().intCategory = 4;
     std::vector<std::string> dialogLabels, titleLabels, boxLabels;
-    std::string description, boxName;
+    std::string name, description, boxName;
     h.show(
         win::frmUnestablished,
         {
             [&] {
                 QAccessibleInterface* dialog =
                     QAccessible::queryAccessibleInterface(h.widget(win::frmUnestablished));
+                name = dialog->text(QAccessible::Name).toStdString();
                 dialogLabels = related(dialog, QAccessible::Label);
                 description = dialog->text(QAccessible::Description).toStdString();
-                // The headline labels its window, so that it is not read again as loose text.
+                // The headline names its window, so that it is not read again as loose text.
                 titleLabels = related(QAccessible::queryAccessibleInterface(
                                           h.control(win::frmUnestablished, "lblTitle")),
                                       QAccessible::Labelled);
@@ -131,7 +177,8 @@ TEST(Accessibility, AVerdictIsLabelledByItsHeadlineAndItsArticleBoxByItsLabel)
             },
             [&] { QTest::mouseClick(h.control(win::frmUnestablished, "cmdBack"), Qt::LeftButton); },
         });
-    EXPECT_EQ(dialogLabels, std::vector<std::string>{"lblTitle"});
+    EXPECT_EQ(name, "THE NAME IS UNESTABLISHED");
+    EXPECT_EQ(dialogLabels, std::vector<std::string>{});
     EXPECT_EQ(description, "See Article 13.1");
     EXPECT_EQ(titleLabels, std::vector<std::string>{"frmUnestablished"});
     EXPECT_EQ(boxLabels, std::vector<std::string>{"lblArticle"});

@@ -2,13 +2,13 @@
 
 #include "ui/Announcement.h"
 #include "ui/ScreenHost.h"
+#include "ui/qt/Accessibility.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/Input.h"
 #include "ui/qt/Painting.h"
 #include "ui/qt/Placement.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -98,9 +98,11 @@ Surface::Surface(ScreenHost& host, Window& window, FontBook& fonts)
 
 void Surface::syncAll()
 {
-    for (ControlView* v : views_)
-        if (v)
-            v->sync();
+    for (std::size_t i = 0; i < views_.size(); ++i)
+        if (views_[i]) {
+            views_[i]->sync();
+            describeControl(*this, Ctl{static_cast<int>(i)});
+        }
 }
 
 void Surface::build(std::string_view container, QWidget* parent)
@@ -142,11 +144,8 @@ void Surface::sync(Ctl c)
 {
     if (ControlView* v = views_.at(static_cast<std::size_t>(c.index)))
         v->sync();
-    // The window's description tells the answer as it stands.
-    if (QAccessible::isActive()) {
-        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    describeControl(*this, c);
+    tellChanges(*this);
 }
 
 bool Surface::accepting() const { return host_.active() == &window_ && window_.visible(); }
