@@ -50,12 +50,14 @@ struct Drawn {
     double textBottom = 0;
 };
 
-Drawn firstControl(const nw::ui::WindowDef& def)
+Drawn longLabel(const nw::ui::WindowDef& def)
 {
     const nw::ui::Window w{0, def, nullptr};
     const std::vector<Op> ops = nw::ui::web::paint(w, -1);
-    const auto clip =
-        std::find_if(ops.begin(), ops.end(), [](const Op& o) { return o.kind == Op::Clip; });
+    // lblLong's clip starts at its top-left corner, (10, 10).
+    const auto clip = std::find_if(ops.begin(), ops.end(), [](const Op& o) {
+        return o.kind == Op::Clip && o.x == 10 && o.y == 10;
+    });
     EXPECT_NE(clip, ops.end());
     Drawn out{*clip, 0};
     const auto& f = nw::ui::web::metricsOf(def, def.controls[0]);
@@ -67,8 +69,8 @@ Drawn firstControl(const nw::ui::WindowDef& def)
 
 TEST(PaintTest, TheClipReachesTheLastLineOnlyWhereTheStripIsFree)
 {
-    const Drawn free = firstControl(kFreeWindow);
-    const Drawn taken = firstControl(kTakenWindow);
+    const Drawn free = longLabel(kFreeWindow);
+    const Drawn taken = longLabel(kTakenWindow);
     // The lines run past the stored 30 px in both.
     ASSERT_GT(free.textBottom, free.clip.y + 30);
     ASSERT_GT(taken.textBottom, taken.clip.y + 30);
