@@ -1,5 +1,6 @@
 #include "ui/web/Paint.h"
 
+#include "ui/CaptionArea.h"
 #include "ui/CaptionLayout.h"
 #include "ui/Utf8.h"
 
@@ -22,6 +23,15 @@ constexpr int kChoiceTextLeft = 16;
 constexpr int kIndicator = 14;
 
 bool front(ControlKind k) { return k != ControlKind::Label && k != ControlKind::Shape; }
+
+// Where a label, option button or check box lays out its caption, in a control at r.
+Rect captionBox(const ControlDef& c, const Rect& r)
+{
+    if (c.kind != ControlKind::Option && c.kind != ControlKind::Check)
+        return r;
+    const int left = std::max(kChoiceTextLeft, kIndicator + 2);
+    return Rect{r.x + left, r.y, r.w - left, r.h};
+}
 
 const ControlDef* find(const WindowDef& w, std::string_view name)
 {
@@ -197,8 +207,7 @@ void paintControl(Painter& p, const Window& win, std::size_t i, int focus)
         p.shape(option ? Op::Radio : Op::Box,
                 Rect{r.x, r.y + (r.h - kIndicator) / 2, kIndicator, kIndicator}, 0,
                 option ? s.value == kSelected : s.value == kTicked, s.enabled);
-        const int left = std::max(kChoiceTextLeft, kIndicator + 2);
-        const Rect box{r.x + left, r.y, r.w - left, r.h};
+        const Rect box = captionBox(c, r);
         const Rect used =
             p.controlCaption(f, box, s.text, Align::Start, Align::Centre, s.enabled, fore);
         if (hasFocus && used.w > 0)
@@ -228,13 +237,13 @@ void paintControl(Painter& p, const Window& win, std::size_t i, int focus)
 
 }  // namespace
 
-int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+int px(int twips) { return pixels(twips); }
 
 Rect controlRect(const WindowDef& w, const ControlDef& c)
 {
     const Offset o = containerOffset(w, c);
-    return Rect{o.x + px(c.left), o.y + px(c.top), px(c.left + c.width) - px(c.left),
-                px(c.top + c.height) - px(c.top)};
+    const PixelRect r = pixelRect(c);
+    return Rect{o.x + r.left, o.y + r.top, r.width, r.height};
 }
 
 Rect containerRect(const WindowDef& w, const ControlDef& c)
@@ -289,9 +298,8 @@ std::vector<Line> layOut(const FaceMetrics& f, const Rect& box, std::string_view
 {
     const auto width = [&f](std::string_view s) { return advance(f, s); };
     const std::vector<std::string_view> lines = breakCaption(caption, box.w, width);
-    double top = box.y;
-    if (down == Align::Centre)
-        top += (box.h - f.lineHeight * static_cast<double>(lines.size())) / 2.0;
+    const double top =
+        box.y + firstLineTop(box.h, {lines.size(), f.lineHeight}, down == Align::Centre);
     std::vector<Line> out;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         double x = box.x;
@@ -329,6 +337,22 @@ bool shown(const Window& w, const ControlDef& c)
     return true;
 }
 
+// The control's rectangle, run down to its caption's last line where the strip below is free.
+Rect drawingRect(const Window& w, std::size_t i)
+{
+    const ControlDef& c = w.def().controls[i];
+    Rect r = controlRect(w.def(), c);
+    if (c.kind != ControlKind::Label && c.kind != ControlKind::Option &&
+        c.kind != ControlKind::Check)
+        return r;
+    const FaceMetrics& f = metricsOf(w.def(), c);
+    const Ctl ctl{static_cast<int>(i)};
+    const auto width = [&f](std::string_view t) { return advance(f, t); };
+    const std::size_t count = breakCaption(w.state(ctl).text, captionBox(c, r).w, width).size();
+    r.h = captionArea(w.def(), ctl, {count, f.lineHeight}).height;
+    return r;
+}
+
 }  // namespace
 
 std::vector<std::size_t> stackingOrder(const WindowDef& w)
@@ -346,7 +370,7 @@ std::vector<Op> paint(const Window& w, int focus)
         const ControlDef& c = w.def().controls[i];
         if (!shown(w, c))
             continue;
-        const Rect clip = intersect(controlRect(w.def(), c), containerRect(w.def(), c));
+        const Rect clip = intersect(drawingRect(w, i), containerRect(w.def(), c));
         p.ops.push_back(Op{.kind = Op::Clip,
                            .x = double(clip.x),
                            .y = double(clip.y),
