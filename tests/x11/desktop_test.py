@@ -104,12 +104,22 @@ class Desktop:
                               text=True).stdout
 
     def start(self):
-        """Starts the program and waits for its opening window."""
+        """Starts the program and waits for its opening window to have the focus: before that
+        a key typed goes to whatever the window manager has focused."""
         self.stop_app()
         with open(self.err_path, "w") as err:
             self.app = subprocess.Popen([self.namewise], env=self.env, stdout=subprocess.DEVNULL,
                                         stderr=err)
-        return self.events.expect("map " + SPLASH)
+        line = self.events.expect("map " + SPLASH)
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            focus = self.run(["xdotool", "getwindowfocus", "getwindowname"],
+                             check=False).strip()
+            if focus.startswith(SPLASH):
+                return line
+            if time.monotonic() > deadline:
+                raise Failure(f"the opening window is up, the focus on {focus}")
+            time.sleep(0.05)
 
     def key(self, *keys, delay=None):
         command = ["xdotool", "key", "--clearmodifiers"]

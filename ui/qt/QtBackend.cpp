@@ -91,6 +91,7 @@ QtBackend::QtBackend()
         qt::installAccessibility();
         qt::x11::prepare();
         qt::x11::watchDestruction(destroyedFromOutside);
+        qt::x11::keepHiddenWindowsOff();
         return qt::x11::repeatHeldKeysAsPresses();
     }();
     input_ = std::make_unique<qt::InputRouter>([this] { return activeSurface(); },
@@ -101,15 +102,19 @@ QtBackend::QtBackend()
     // The active window takes the focus as soon as it is on the screen, if the window manager
     // has not given it, and again once a double click that brought it up has ended: the second
     // click may have fallen on the desktop, which a window manager takes the focus for.
+    // Only at its arrival: later, the user may have gone to another program on purpose.
     refocus_->setSingleShot(true);
     QObject::connect(refocus_.get(), &QTimer::timeout, input_.get(), [this] {
-        if (qt::Surface* s = activeSurface(); s && s->windowHandle()->isExposed())
+        if (qt::Surface* s = std::exchange(arrived_, nullptr);
+            s && s == activeSurface() && s->windowHandle()->isExposed())
             takeFocus(*s);
     });
     exposure_ = std::make_unique<OnExpose>([this](QWindow& w) {
         qt::Surface* s = activeSurface();
-        if (!s || s->windowHandle() != &w)
+        if (!s || s != arriving_ || s->windowHandle() != &w)
             return;
+        arriving_ = nullptr;
+        arrived_ = s;
         takeFocus(*s);
         refocus_->start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     });
@@ -191,6 +196,7 @@ void QtBackend::present(Window& w, bool first)
     }
     qt::x11::setCaptionOnly(s, sizable);
     s.presented();
+    arriving_ = &s;
     // Mapped anew, it comes in front of the program's other windows.
     s.show();
     // The controls take their captions and states once the window is mapped, still before it

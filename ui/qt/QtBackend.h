@@ -65,6 +65,9 @@ private:
     std::unique_ptr<QTimer> leaveAnyway_;
     // Runs out when a double click that may have brought up the active window has ended.
     std::unique_ptr<QTimer> refocus_;
+    // The window presented last, until it is on the screen; then until refocus_ runs out.
+    qt::Surface* arriving_ = nullptr;
+    qt::Surface* arrived_ = nullptr;
     // Watches the windows coming on the screen.
     std::unique_ptr<QObject> exposure_;
     // The window manager's frame around a client area, fixed (0) and sizable (1), once a shown

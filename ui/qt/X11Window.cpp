@@ -83,6 +83,45 @@ public:
     }
 };
 
+// A window mapped by the window manager while its widget is hidden goes again, as the toolkit
+// withdraws a window: unmapped, and the manager told by a synthetic UnmapNotify on the root.
+class HiddenFilter final : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7F) != XCB_MAP_NOTIFY)
+            return false;
+        const auto* m = reinterpret_cast<const xcb_map_notify_event_t*>(e);
+        if (m->event != m->window)
+            return false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->internalWinId() == m->window && !w->isVisible()) {
+                withdraw(m->window);
+                return true;  // the toolkit never learns of the mapping
+            }
+        return false;
+    }
+
+private:
+    static void withdraw(xcb_window_t id)
+    {
+        xcb_connection_t* c = connection();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_unmap_window(c, id);
+        xcb_unmap_notify_event_t told{};
+        told.response_type = XCB_UNMAP_NOTIFY;
+        told.event = root;
+        told.window = id;
+        xcb_send_event(c, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&told));
+        xcb_flush(c);
+    }
+};
+
 }  // namespace
 
 void preferOverWayland()
@@ -193,6 +232,14 @@ void takeFocus(QWidget& window)
     const xcb_void_cookie_t cookie =
         xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
     std::free(xcb_request_check(c, cookie));
+}
+
+void keepHiddenWindowsOff()
+{
+    if (!connection())
+        return;
+    static HiddenFilter filter;
+    qGuiApp->installNativeEventFilter(&filter);
 }
 
 void watchDestruction(void (*destroyed)(QWidget& window))

@@ -39,6 +39,11 @@ bool repeatHeldKeysAsPresses();
 // has hidden while keys typed ahead still reach it). Does nothing while the window is not mapped.
 void takeFocus(QWidget& window);
 
+// Keeps off the screen a window that the program hid before the window manager had put it there:
+// a busy manager may read the request to map a window only after the program has withdrawn it,
+// and map it all the same.
+void keepHiddenWindowsOff();
+
 // Calls `destroyed` with the widget whose native window was destroyed by another client; the
 // program never destroys its own windows while it runs.
 void watchDestruction(void (*destroyed)(QWidget& window));
