@@ -1,16 +1,22 @@
 // Input on its way to the windows, and windows kept in reach: keys that reach a window that has
-// just hidden answer the next one in order, an auto-repeated access key and a click too soon
-// after a window appeared do nothing, a minimised window comes back, and a window off the
-// usable area is moved the least distance onto it.
+// just hidden answer the next one in order, an auto-repeated access key does nothing and a key
+// pressed twice acts twice, a click answers at once unless it ends a double click that answered
+// the window before, a minimised window comes back, and a window off the usable area is moved
+// the least distance onto it.
 
 #include "QtHost.h"
 
+#include "ui/qt/Input.h"
 #include "ui/qt/Placement.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyleHints>
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -78,6 +84,115 @@ TEST(AccessKeys, AnAutoRepeatedAccessKeyDoesNothing)
     EXPECT_EQ(h.state().intPubYear, 1952);
 }
 
+// A key event as the window system hands it on, at the widget that had the focus when the key
+// was typed: with its scan code, its timestamp and the toolkit's repeat mark.
+void sendKey(QWidget* at, QEvent::Type type, Qt::Key key, quint32 scanCode, quint64 time)
+{
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    QKeyEvent e(type, key, Qt::NoModifier, scanCode, 0, 0, text, false);
+    e.setTimestamp(time);
+    QApplication::sendEvent(at, &e);
+}
+
+// A key pressed and released `times` times at the focus, every event with the same timestamp, as
+// the assistive technology bridge hands them on (it stamps them 0), and as the X server stamps
+// keys typed within a millisecond.
+void pressed(Qt::Key key, quint32 scanCode, int times)
+{
+    QWidget* at = QApplication::focusWidget();
+    for (int i = 0; i < times; ++i) {
+        sendKey(at, QEvent::KeyPress, key, scanCode, 0);
+        sendKey(at, QEvent::KeyRelease, key, scanCode, 0);
+    }
+}
+
+TEST(KeyTwice, ReturnTwiceAnswersTwoWindowsInARow)
+{
+    QtHost h;
+    h.show(win::frmStartDate, {[] { pressed(Qt::Key_Return, 36, 2); }});  // No
+    // The second Return came while no window waited; it answers the next one, which would
+    // otherwise wait for ever.
+    h.show(win::frmBotCorrect, {});
+    EXPECT_FALSE(h.window(win::frmBotCorrect).visible());
+}
+
+TEST(KeyTwice, SpaceTwiceOnACheckBoxUnticksAndTicksIt)
+{
+    QtHost h;
+    const nw::ui::Ctl box = *h.window(win::frmPub).find("chkPub1");
+    int afterTwo = -1;
+    h.show(win::frmPub, {
+                            [&] {
+                                h.control(win::frmPub, "chkPub1")->setFocus();
+                                pressed(Qt::Key_Space, 65, 2);
+                                afterTwo = h.window(win::frmPub).value(box);
+                                pressed(Qt::Key_Space, 65, 1);
+                            },
+                            [] { press(Qt::Key_B, Qt::AltModifier); },
+                        });
+    EXPECT_EQ(afterTwo, 1);                          // ticked as it was
+    EXPECT_EQ(h.window(win::frmPub).value(box), 0);  // and once more, unticked
+}
+
+struct KeyStep {
+    QEvent::Type type;
+    quint32 scanCode;
+    bool marked;    // the toolkit's repeat mark
+    bool repeated;  // what the program takes it for
+};
+
+struct RepeatCase {
+    const char* name;
+    bool pressesOnly;
+    std::vector<KeyStep> steps;
+    bool forgetAfterFirst = false;
+};
+
+void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr auto kPress = QEvent::KeyPress;
+constexpr auto kRelease = QEvent::KeyRelease;
+
+// clang-format off
+const RepeatCase kRepeatCases[] = {
+    // The server repeats a held key as presses alone.
+    {"HeldKeyRepeatsAsPresses", true,
+     {{kPress, 36, false, false}, {kPress, 36, false, true}, {kPress, 36, false, true},
+      {kRelease, 36, false, false}}},
+    {"PressedAgainAfterItsReleaseIsNoRepeatWhateverTheToolkitGuesses", true,
+     {{kPress, 36, false, false}, {kRelease, 36, true, false}, {kPress, 36, true, false},
+      {kRelease, 36, false, false}}},
+    {"AnotherKeyDownDoesNotHideARepeat", true,
+     {{kPress, 36, false, false}, {kPress, 65, false, false}, {kPress, 36, false, true},
+      {kRelease, 65, false, false}, {kPress, 65, false, false}}},
+    {"AKeyWithoutAScanCodeTakesTheToolkitsMark", true,
+     {{kPress, 0, false, false}, {kPress, 0, false, false}, {kPress, 0, true, true}}},
+    {"AKeyHeldWhenTheProgramLostTheKeyboardIsPressedAfresh", true,
+     {{kPress, 36, false, false}, {kPress, 36, false, false}}, true},
+    // Elsewhere the toolkit's mark stands, and no timestamp is guessed from.
+    {"ElsewhereTheToolkitsMarkStands", false,
+     {{kPress, 36, false, false}, {kRelease, 36, false, false}, {kPress, 36, false, false},
+      {kRelease, 36, true, true}, {kPress, 36, true, true}}},
+};
+// clang-format on
+
+class KeyRepeatsTest : public testing::TestWithParam<RepeatCase> {};
+
+TEST_P(KeyRepeatsTest, TellsARepeatFromAPress)
+{
+    const RepeatCase& c = GetParam();
+    nw::ui::qt::KeyRepeats repeats(c.pressesOnly);
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+        const KeyStep& k = c.steps[i];
+        EXPECT_EQ(repeats.repeated(k.type, k.scanCode, k.marked), k.repeated) << "step " << i + 1;
+        if (i == 0 && c.forgetAfterFirst)
+            repeats.forget();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeyRepeatsTest, testing::ValuesIn(kRepeatCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The desktop's double-click interval for the length of a test.
 class Interval {
 public:
@@ -93,25 +208,83 @@ private:
     int saved_;
 };
 
-TEST(Clicks, AClickWithinTheDoubleClickIntervalAfterTheWindowAppearedIsIgnored)
+// A left click at a control, at the given time, the pointer at `global` on the screen (at the
+// control's centre when not given).
+void clickAt(QWidget* control, quint64 time, std::optional<QPointF> global = std::nullopt)
 {
-    const Interval interval(300);
+    const QPointF local = QRectF(control->rect()).center();
+    const QPointF at = global.value_or(QPointF(control->mapToGlobal(local.toPoint())));
+    for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, local, at, Qt::LeftButton,
+                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        e.setTimestamp(time);
+        QApplication::sendEvent(control, &e);
+    }
+}
+
+TEST(Clicks, ASingleClickAnswersAtOnceAfterTheWindowAppeared)
+{
+    const Interval interval(60000);
     QtHost h;
-    bool stillUp = false;
-    h.show(win::frmPubDate,
-           {
-               [&] {
-                   QTest::mouseClick(h.control(win::frmPubDate, "cmdNext"), Qt::LeftButton);
-                   stillUp = h.window(win::frmPubDate).visible();
-               },
-               [&] {
-                   QTest::qWait(450);
-                   QTest::mouseClick(h.control(win::frmPubDate, "cmdNext"), Qt::LeftButton);
-               },
-           });
-    EXPECT_TRUE(stillUp);
+    h.show(win::frmPubDate, {[&] { clickAt(h.control(win::frmPubDate, "cmdNext"), 1000); }});
     EXPECT_EQ(h.state().intPubYear, 1952);
 }
+
+struct SecondClickCase {
+    const char* name;
+    quint64 after;  // ms after the first click
+    qreal moved;    // pixels from where the first click was
+    bool answers;   // whether the second click answers the window it falls on
+};
+
+void PrintTo(const SecondClickCase& c, std::ostream* os) { *os << c.name; }
+
+// With an interval of 300 ms and the toolkit's distance of a few pixels.
+// clang-format off
+const SecondClickCase kSecondClicks[] = {
+    {"SamePlaceWithinTheIntervalIsTheSecondOfADoubleClick", 60, 0, false},
+    {"MovedLessThanTheDistanceIsTheSecondOfADoubleClick", 299, 2, false},
+    {"AfterTheIntervalAnswers", 301, 0, true},
+    {"FarFromTheFirstAnswers", 60, 40, true},
+};
+// clang-format on
+
+class SecondClick : public testing::TestWithParam<SecondClickCase> {};
+
+// The first click answers frmCategory; the second comes on frmPubDate, shown in its place.
+TEST_P(SecondClick, IsKeptFromTheNextWindowOnlyWhenItEndsADoubleClick)
+{
+    const SecondClickCase& c = GetParam();
+    const Interval interval(300);
+    QtHost h;
+    QWidget* next = nullptr;
+    QPointF where;
+    h.show(win::frmPubDate, {[&] {
+               // Where the second click will fall, for the first click to have been there.
+               next = h.control(win::frmPubDate, "cmdNext");
+               where = QPointF(next->mapToGlobal(next->rect().center()));
+               press(Qt::Key_B, Qt::AltModifier);
+           }});
+    const quint64 first = 5000;
+    h.show(win::frmCategory,
+           {[&] { clickAt(h.control(win::frmCategory, "cmdNext"), first, where); }});
+    ASSERT_FALSE(h.window(win::frmCategory).visible());
+    bool stillUp = false;
+    h.show(win::frmPubDate, {
+                                [&] {
+                                    clickAt(next, first + c.after, where + QPointF(c.moved, 0));
+                                    stillUp = h.window(win::frmPubDate).visible();
+                                    if (stillUp)
+                                        press(Qt::Key_B, Qt::AltModifier);
+                                },
+                            });
+    EXPECT_EQ(stillUp, !c.answers);
+    EXPECT_EQ(h.state().intNav, c.answers ? 0 : 1);  // answered by Next, else left by Back
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SecondClick, testing::ValuesIn(kSecondClicks),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Clicks, KeysAreTakenAtOnceAfterTheWindowAppeared)
 {

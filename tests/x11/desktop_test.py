@@ -104,12 +104,22 @@ class Desktop:
                               text=True).stdout
 
     def start(self):
-        """Starts the program and waits for its opening window."""
+        """Starts the program and waits for its opening window to have the focus: before that
+        a key typed goes to whatever the window manager has focused."""
         self.stop_app()
         with open(self.err_path, "w") as err:
             self.app = subprocess.Popen([self.namewise], env=self.env, stdout=subprocess.DEVNULL,
                                         stderr=err)
-        return self.events.expect("map " + SPLASH)
+        line = self.events.expect("map " + SPLASH)
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            focus = self.run(["xdotool", "getwindowfocus", "getwindowname"],
+                             check=False).strip()
+            if focus.startswith(SPLASH):
+                return line
+            if time.monotonic() > deadline:
+                raise Failure(f"the opening window is up, the focus on {focus}")
+            time.sleep(0.05)
 
     def key(self, *keys, delay=None):
         command = ["xdotool", "key", "--clearmodifiers"]
@@ -139,6 +149,25 @@ class Desktop:
             if time.monotonic() > deadline:
                 raise Failure(f"{len(out)} visible windows named {title}")
             time.sleep(0.05)
+
+    def settled(self, title=None):
+        """The title of the one window of the program left on the screen once it has the focus,
+        waited for within TIMEOUT: a window hidden a moment ago may stay up until the next one
+        has the focus. With `title`, that window must be the one."""
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            shown = self.run(["xdotool", "search", "--onlyvisible", "--name", "^frm"],
+                             check=False).split()
+            names = sorted(self.run(["xdotool", "getwindowname", w], check=False).strip()
+                           for w in shown)
+            focus = self.run(["xdotool", "getwindowfocus", "getwindowname"],
+                             check=False).strip()
+            if len(names) == 1 and focus == names[0] and title in (None, focus):
+                return focus
+            if time.monotonic() > deadline:
+                raise Failure(f"it ended on {names}, the focus on {focus}"
+                              + (f", not on {title}" if title else ""))
+            time.sleep(0.1)
 
     def prop(self, window, name):
         return self.run(["xprop", "-id", window, name])
@@ -310,16 +339,96 @@ def burst(d, wm):
             d.walk(TO_CATEGORY)
             d.key(*BURST, delay=delay)
             road = d.events.maps(until=BURST_ROAD[-1])
-            shown = d.run(["xdotool", "search", "--onlyvisible", "--name", "^frm"]).split()
-            names = sorted(d.run(["xdotool", "getwindowname", w]).strip() for w in shown)
-            focus = d.run(["xdotool", "getwindowfocus", "getwindowname"]).strip()
             where = f"delay {delay} ms, run {run + 1}"
             if not in_order(road, BURST_ROAD) or (delay and road != BURST_ROAD):
                 raise Failure(f"{where}: the windows came as {road}")
-            if names != [BURST_ROAD[-1]] or focus != BURST_ROAD[-1]:
-                raise Failure(f"{where}: it ended on {names}, the focus on {focus}")
+            try:
+                d.settled(BURST_ROAD[-1])
+            except Failure as e:
+                raise Failure(f"{where}: {e}")
             d.walk([(("alt+n",), "frmPubDate")])
             print(f"ok delay {delay} run {run + 1}")
+
+
+# The grex road from frmCategory: the category and the latest period by the arrow keys, the
+# windows without access keys answered by Tab and Return, the others by their access keys.
+GREX = ["Down", "Down", "alt+n", "Tab", "Tab", "Down", "Down", "Down", "Down", "Down", "Down",
+        "alt+n", "alt+n", "alt+n", "Tab", "Return", "Tab", "Return", "alt+n", "alt+n", "alt+n",
+        "alt+n", "alt+n", "alt+n", "alt+n", "alt+n", "alt+n", "alt+y", "alt+n"]
+
+# A cultivar road of every kind of key: two help windows opened and closed, the period chosen
+# and Next reached again by Shift+Tab, buttons pressed by Space and Return, a box ticked so that
+# the name fails, Back from the verdict, the box unticked again, and Back from the last verdict.
+MIXED = ["alt+d", "alt+c", "alt+n",                   # frmCatHelp and back; frmPubDate
+         "Tab", "Tab", "Down", "Down", "Down", "shift+Tab", "shift+Tab", "Return",
+         "space",                                     # frmConserve: Next
+         "Return",                                    # frmStartDate: No
+         "Tab", "Tab", "space", "Return", "alt+n",    # frmBotCorrect: Form of name and back
+         "alt+n", "alt+n",                            # frmLatin: No; frmStyle: Next
+         "space", "alt+c",                            # frmProscribed: its help and back
+         "Tab", "space", "alt+n", "alt+b",            # a proscribed word: the verdict, Back
+         "shift+Tab", "shift+Tab", "space", "alt+n",  # unticked again; Next
+         "alt+n", "alt+n", "alt+y", "alt+n",          # frmConfuse, frmPub, frmDescription,
+         "Return", "alt+n", "alt+n", "alt+b"]         # frmNameAgreed, frmHomo, frmPreviousCode,
+#                                                       frmPriority: No; Back from the verdict
+
+
+def typed(d, keys, delay):
+    """The keys typed from frmCategory at a fresh start: the windows that appeared and the one
+    the program settled on."""
+    d.start()
+    d.walk(TO_CATEGORY)
+    d.key(*keys, delay=delay)
+    road = d.events.maps()
+    return road, d.settled()
+
+
+def same_end(d, keys, runs=10):
+    """Typed with no delay at all, the keys end each time where they end at a key every 300 ms,
+    every window in the order of that road, and the window they end on answers a key."""
+    road, end = typed(d, keys, 300)
+    print(f"300 ms: {road}, ending on {end}")
+    if len(road) < 10:
+        raise Failure(f"at 300 ms the keys brought up only {road}")
+    for run in range(runs):
+        fast, at = typed(d, keys, 0)
+        if at != end or not in_order(fast, road):
+            raise Failure(f"0 ms, run {run + 1}: the windows came as {fast}, ending on {at}; "
+                          f"at 300 ms {road}, ending on {end}")
+        d.key("alt+b")
+        if not d.events.maps():
+            raise Failure(f"0 ms, run {run + 1}: {at} did not answer Back")
+        print(f"ok 0 ms run {run + 1}")
+
+
+def grex_road(d, wm):
+    same_end(d, GREX)
+
+
+def mixed_road(d, wm):
+    same_end(d, MIXED)
+
+
+def twice(d, wm):
+    """A key pressed twice in a row, however fast, acts twice: Return on two windows in a row,
+    and Space on a check box, which leaves it as it was."""
+    for run in range(5):
+        d.start()
+        d.walk(TO_BOT_NAME[:4])  # frmStartDate, its first focus on No
+        d.key("Return", "Return", delay=0)
+        road = d.events.maps(until="frmLatin")
+        if road != ["frmBotCorrect", "frmLatin"]:
+            raise Failure(f"run {run + 1}: Return twice brought up {road}")
+        d.settled("frmLatin")
+        # On to frmPub, its first focus on the first of its three ticked boxes.
+        d.walk([(("alt+n",), "frmStyle"), (("alt+n",), "frmProscribed"),
+                (("alt+n",), "frmPub")])
+        d.key("space", "space", "alt+n", delay=0)
+        road = d.events.maps()
+        if road != ["frmNameAgreed"]:
+            raise Failure(f"run {run + 1}: Space twice on a ticked box, then Next, brought up "
+                          f"{road}")
+        print(f"ok run {run + 1}")
 
 
 def held_key(d, wm):
@@ -353,23 +462,89 @@ def control_centre(defs, window, control, client_line):
 
 
 def double_click(d, wm, namewise_script):
-    """A double click on Yes of frmBotName answers frmBotName only: frmBotName1, which comes up
-    with its Yes under the pointer, takes a click only after the double-click interval."""
+    """A double click on Yes of frmBotName answers frmBotName only: frmBotName1 comes up with its
+    Yes under the pointer and takes the second click for nothing, has the focus and answers its
+    keys, and a later click on that Yes answers it."""
     defs = definitions(namewise_script)
     d.start()
     line = d.walk(TO_BOT_NAME)
     x, y = control_centre(defs, "frmBotName", "cmdYes", line)
     d.run(["xdotool", "mousemove", str(x), str(y)])
-    # frmBotName itself takes clicks once it has been up for the interval.
-    time.sleep(QUIET)
     d.run(["xdotool", "click", "--repeat", "2", "--delay", "60", "1"])
     road = d.events.maps(until="frmBotName1")
     if road != ["frmBotName1"]:
         raise Failure(f"the double click brought up {road}")
-    # The same place now holds a button of frmBotName1 that a later click does answer.
+    d.settled("frmBotName1")
+    d.walk([(("alt+b",), "frmBotName")])
+    d.walk([(("alt+y",), "frmBotName1")])
+    # The same place holds a button of frmBotName1 that a single click answers.
+    time.sleep(QUIET)
     d.run(["xdotool", "click", "1"])
     if not d.events.maps():
-        raise Failure("a single click after the interval did nothing")
+        raise Failure("a single click did nothing")
+
+
+# The cultivar road from frmConserve answered by double clicks: each window, the button, and the
+# window that comes next, smaller than the one before on several steps, so that the second click
+# falls on the desktop.
+DOUBLE_CLICK_ROAD = [("frmConserve", "cmdNext", "frmStartDate"),
+                     ("frmStartDate", "cmdNo", "frmBotCorrect"),
+                     ("frmBotCorrect", "cmdNext", "frmLatin"),
+                     ("frmLatin", "cmdNo", "frmStyle"),
+                     ("frmStyle", "cmdNext", "frmProscribed"),
+                     ("frmProscribed", "cmdNext", "frmConfuse"),
+                     ("frmConfuse", "cmdNext", "frmPub"),
+                     ("frmPub", "cmdNext", "frmDescription"),
+                     ("frmDescription", "cmdYes", "frmNameAgreed"),
+                     ("frmNameAgreed", "cmdNext", "frmHomo"),
+                     ("frmHomo", "cmdNo", "frmPreviousCode"),
+                     ("frmPreviousCode", "cmdNo", "frmPriority"),
+                     ("frmPriority", "cmdYes", "frmAccepted")]
+
+
+def double_click_road(d, wm, namewise_script):
+    """Every window of the road answered by a double click: the double click answers once,
+    wherever its second click falls, and the window that comes up has the focus and answers its
+    keys."""
+    defs = definitions(namewise_script)
+    d.start()
+    line = d.walk(TO_CATEGORY + [(("alt+n",), "frmPubDate"),
+                                 (("Tab", "Tab", "Down", "Down", "Down", "alt+n"),
+                                  "frmConserve")])
+    for window, button, then in DOUBLE_CLICK_ROAD:
+        d.settled(window)
+        x, y = control_centre(defs, window, button, line)
+        d.run(["xdotool", "mousemove", str(x), str(y)])
+        d.run(["xdotool", "click", "--repeat", "2", "--delay", "60", "1"])
+        road = d.events.maps(until=then)
+        if road != [then]:
+            raise Failure(f"a double click on {button} of {window} brought up {road}")
+        line = next(seen for seen in reversed(d.events.seen)
+                    if seen.startswith("map ") and map_title(seen) == then)
+        try:
+            d.settled(then)
+        except Failure as e:
+            raise Failure(f"after a double click on {button} of {window}: {e}")
+    d.walk([(("alt+n",), "frmCategory")])
+
+
+def single_click(d, wm, namewise_script):
+    """A single click on Next of frmConserve 100 ms after the window appeared answers it."""
+    defs = definitions(namewise_script)
+    d.start()
+    line = d.walk(TO_BOT_NAME[:3])
+    x, y = control_centre(defs, "frmConserve", "cmdNext", line)
+    d.run(["xdotool", "mousemove", str(x), str(y)])
+    d.settled("frmConserve")
+    # frmConserve again, fresh on the screen.
+    d.walk([(("alt+b",), "frmPubDate")])
+    d.key("alt+n")
+    d.events.expect("map frmConserve")
+    time.sleep(0.1)
+    d.run(["xdotool", "click", "1"])
+    road = d.events.maps(until="frmStartDate")
+    if road != ["frmStartDate"]:
+        raise Failure(f"a click 100 ms after frmConserve appeared brought up {road}")
 
 
 def in_reach(d, title, width, height):
@@ -419,7 +594,11 @@ def destroy(d, wm):
 
 
 CASES = {"hints": hints, "minimise": minimise, "burst": burst, "held_key": held_key,
-         "double_click": double_click, "resize": resize, "destroy": destroy}
+         "double_click": double_click, "single_click": single_click, "resize": resize,
+         "destroy": destroy, "grex_road": grex_road, "mixed_road": mixed_road, "twice": twice,
+         "double_click_road": double_click_road}
+# The cases that read the windows' definitions.
+WITH_DEFINITIONS = {"double_click", "double_click_road", "single_click"}
 
 
 def main():
@@ -427,8 +606,8 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         d = Desktop(wm, namewise, xwatch, tmp)
         try:
-            if case == "double_click":
-                double_click(d, wm, namewise_script)
+            if case in WITH_DEFINITIONS:
+                CASES[case](d, wm, namewise_script)
             else:
                 CASES[case](d, wm)
             print(f"ok {wm} {case}")

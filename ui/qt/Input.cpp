@@ -3,8 +3,14 @@
 #include "ui/qt/Surface.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleHints>
+#include <QWindow>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace nw::ui::qt {
@@ -28,7 +34,30 @@ bool isAccessKey(const QKeyEvent& e)
     return (k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9);
 }
 
-InputRouter::InputRouter(std::function<Surface*()> active) : active_(std::move(active)) {}
+bool KeyRepeats::repeated(QEvent::Type type, quint32 scanCode, bool markedRepeat)
+{
+    if (!pressesOnly_ || scanCode == 0)
+        return markedRepeat;
+    const auto held = std::find(down_.begin(), down_.end(), scanCode);
+    if (type == QEvent::KeyRelease) {
+        if (held != down_.end())
+            down_.erase(held);
+        return false;
+    }
+    if (held != down_.end())
+        return true;
+    down_.push_back(scanCode);
+    return false;
+}
+
+InputRouter::InputRouter(std::function<Surface*()> active, KeyRepeats repeats)
+    : active_(std::move(active)), repeats_(std::move(repeats))
+{
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
+        if (!w)
+            repeats_.forget();
+    });
+}
 
 Surface* InputRouter::ready() const
 {
@@ -75,43 +104,75 @@ bool InputRouter::eventFilter(QObject* target, QEvent* e)
         return false;
     }
     case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
-        if (e == sending_ || !surfaceOf(target))
-            return false;
-        const auto* k = static_cast<const QKeyEvent*>(e);
-        const bool repeat = k->isAutoRepeat() ||
-                            (k->type() == QEvent::KeyPress && k->nativeScanCode() != 0 &&
-                             last_.type == QEvent::KeyRelease &&
-                             last_.scanCode == k->nativeScanCode() && last_.time == k->timestamp());
-        last_ = {k->type(), k->nativeScanCode(), k->timestamp()};
-        const Key key{k->type(),
-                      k->key(),
-                      k->modifiers(),
-                      k->nativeScanCode(),
-                      k->nativeVirtualKey(),
-                      k->nativeModifiers(),
-                      k->text(),
-                      repeat,
-                      static_cast<ushort>(k->count())};
-        Surface* to = ready();
-        if (!to || !waiting_.empty()) {
-            waiting_.push_back(key);
-            return true;
-        }
-        if (!isAccessKey(*k) && surfaceOf(target) == to && repeat == k->isAutoRepeat())
-            return false;  // on its way already
-        deliver(*to, key);
-        return true;
-    }
+    case QEvent::KeyRelease:
+        return e != sending_ && surfaceOf(target) &&
+               keyEvent(target, *static_cast<const QKeyEvent*>(e));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick: {
         Surface* on = surfaceOf(target);
-        return on && (on != active_() || on->settling());
+        return on && mouseEvent(on, *static_cast<const QMouseEvent*>(e));
     }
     default:
         return false;
     }
+}
+
+bool InputRouter::keyEvent(QObject* target, const QKeyEvent& k)
+{
+    const bool repeat = repeats_.repeated(k.type(), k.nativeScanCode(), k.isAutoRepeat());
+    const Key key{k.type(),
+                  k.key(),
+                  k.modifiers(),
+                  k.nativeScanCode(),
+                  k.nativeVirtualKey(),
+                  k.nativeModifiers(),
+                  k.text(),
+                  repeat,
+                  static_cast<ushort>(k.count())};
+    Surface* to = ready();
+    if (!to || !waiting_.empty()) {
+        waiting_.push_back(key);
+        return true;
+    }
+    if (!isAccessKey(k) && surfaceOf(target) == to && repeat == k.isAutoRepeat())
+        return false;  // on its way already
+    deliver(*to, key);
+    return true;
+}
+
+bool InputRouter::secondOfDoubleClick(const Surface* on, const QMouseEvent& e) const
+{
+    if (!lastPress_.on || lastPress_.on == on || lastPress_.button != e.button() ||
+        e.timestamp() < lastPress_.time)
+        return false;
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const QPointF moved = e.globalPosition() - lastPress_.at;
+    return e.timestamp() - lastPress_.time <
+               static_cast<quint64>(hints->mouseDoubleClickInterval()) &&
+           std::max(std::abs(moved.x()), std::abs(moved.y())) <= hints->mouseDoubleClickDistance();
+}
+
+bool InputRouter::mouseEvent(Surface* on, const QMouseEvent& e)
+{
+    if (e.type() == QEvent::MouseButtonRelease) {
+        const bool kept = held_.testFlag(e.button());
+        held_.setFlag(e.button(), false);
+        return kept || on != active_();
+    }
+    if (held_.testFlag(e.button()))
+        return true;  // the double-click event of a press kept from the window
+    if (on != active_())
+        return true;
+    // The first click changed the active window, and this one would answer the new window
+    // unseen.
+    if (secondOfDoubleClick(on, e)) {
+        held_.setFlag(e.button());
+        return true;
+    }
+    if (e.type() == QEvent::MouseButtonPress)
+        lastPress_ = {on, e.button(), e.globalPosition(), e.timestamp()};
+    return false;
 }
 
 }  // namespace nw::ui::qt

@@ -6,17 +6,21 @@
 // from) goes to the active window, in the order the keys came, as a terminal keeps type-ahead.
 // Access keys are taken here, before the toolkit's shortcuts, so that they act on the active
 // window even before the toolkit counts it active; an auto-repeated access key does nothing. A
-// mouse button on any other window, or on a window within the desktop's double-click interval
-// after it appeared, does nothing.
+// mouse button on any other window does nothing, and so does the second click of a double click
+// whose first click answered the window before: the user meant the button under the pointer
+// then, not the one the new window has brought there.
 
 #include <QEvent>
 #include <QObject>
+#include <QPointF>
 #include <QString>
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 class QKeyEvent;
+class QMouseEvent;
 
 namespace nw::ui::qt {
 
@@ -25,10 +29,30 @@ class Surface;
 // Alt with a letter or digit: a button's access key, or nothing.
 bool isAccessKey(const QKeyEvent& e);
 
+// Tells the presses of a key held down, which the window system repeats, from the user's own.
+class KeyRepeats {
+public:
+    // `pressesOnly`: the window system repeats a held key as presses alone (see
+    // x11::repeatHeldKeysAsPresses), and the toolkit's repeat mark is not to be trusted;
+    // otherwise the toolkit's mark is taken as it stands.
+    explicit KeyRepeats(bool pressesOnly = false) : pressesOnly_(pressesOnly) {}
+
+    // Whether a key event from the window system is a repeat. A key without a scan code (one
+    // made by another program) is taken by the toolkit's mark.
+    bool repeated(QEvent::Type type, quint32 scanCode, bool markedRepeat);
+    // The program has lost the keyboard: the keys held now are released elsewhere.
+    void forget() { down_.clear(); }
+
+private:
+    bool pressesOnly_;
+    std::vector<quint32> down_;  // scan codes of the keys held down
+};
+
 class InputRouter final : public QObject {
 public:
     // `active` gives the surface of the active window, or null while none waits for input.
-    explicit InputRouter(std::function<Surface*()> active);
+    // `repeats` tells held keys' repeats as the window system sends them.
+    InputRouter(std::function<Surface*()> active, KeyRepeats repeats = KeyRepeats());
 
     // Hands the keys that came while no window waited for input to the active window, until
     // one of them leaves it hidden. Called as a display starts to wait, after its Activate.
@@ -49,20 +73,26 @@ private:
     };
     Surface* ready() const;
     void deliver(Surface& to, const Key& k);
+    bool keyEvent(QObject* target, const QKeyEvent& k);
+    // Whether a mouse event on `on` is kept from it.
+    bool mouseEvent(Surface* on, const QMouseEvent& e);
+    bool secondOfDoubleClick(const Surface* on, const QMouseEvent& e) const;
 
     std::function<Surface*()> active_;
     // Keys that came while the innermost display's window had been hidden, in order.
     std::deque<Key> waiting_;
     // The key being handed on, which passes this filter on its way.
     const QEvent* sending_ = nullptr;
-    // The last key that came from the window system: the server repeats a held key as a
-    // release and a press at the same moment, and the toolkit marks the press as a repeat only
-    // if it has already read it when it reads the release, which a busy program may not have.
-    struct Last {
-        QEvent::Type type = QEvent::None;
-        quint32 scanCode = 0;
+    KeyRepeats repeats_;
+    // The last mouse press that reached the window active at the time.
+    struct Press {
+        const Surface* on = nullptr;
+        Qt::MouseButton button = Qt::NoButton;
+        QPointF at;  // on the screen
         quint64 time = 0;
-    } last_;
+    } lastPress_;
+    // Buttons whose press was kept from the windows: their release is kept too.
+    Qt::MouseButtons held_;
 };
 
 }  // namespace nw::ui::qt

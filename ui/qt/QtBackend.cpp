@@ -14,12 +14,14 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 // GCC tells an AddressSanitizer build by __SANITIZE_ADDRESS__, Clang by __has_feature.
@@ -52,14 +54,33 @@ constexpr int kLeaveAnywayMs = 1000;
     std::_Exit(1);
 }
 
+// Tells when a window comes on the screen.
+class OnExpose final : public QObject {
+public:
+    explicit OnExpose(std::function<void(QWindow&)> exposed) : exposed_(std::move(exposed)) {}
+
+protected:
+    bool eventFilter(QObject* target, QEvent* e) override
+    {
+        if (e->type() == QEvent::Expose && target->isWindowType()) {
+            auto& w = *static_cast<QWindow*>(target);
+            if (w.isExposed())
+                exposed_(w);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QWindow&)> exposed_;
+};
+
 }  // namespace
 
 QtBackend::QtBackend()
-    : fonts_(std::make_unique<qt::FontBook>()),
-      input_(std::make_unique<qt::InputRouter>([this] { return activeSurface(); })),
-      leaveAnyway_(std::make_unique<QTimer>())
+    : fonts_(std::make_unique<qt::FontBook>()), leaveAnyway_(std::make_unique<QTimer>()),
+      refocus_(std::make_unique<QTimer>())
 {
-    static const bool prepared = [] {
+    static const bool repeatsAsPresses = [] {
         // The windows are left only through their own buttons, never by closing the last one.
         QApplication::setQuitOnLastWindowClosed(false);
         // One look and one set of system colours on every desktop: light grey button faces.
@@ -70,12 +91,33 @@ QtBackend::QtBackend()
         qt::installAccessibility();
         qt::x11::prepare();
         qt::x11::watchDestruction(destroyedFromOutside);
-        return true;
+        qt::x11::keepHiddenWindowsOff();
+        return qt::x11::repeatHeldKeysAsPresses();
     }();
-    (void)prepared;
+    input_ = std::make_unique<qt::InputRouter>([this] { return activeSurface(); },
+                                               qt::KeyRepeats(repeatsAsPresses));
     qApp->installEventFilter(input_.get());
     leaveAnyway_->setSingleShot(true);
     leaveAnyway_->setInterval(kLeaveAnywayMs);
+    // The active window takes the focus as soon as it is on the screen, if the window manager
+    // has not given it, and again once a double click that brought it up has ended: the second
+    // click may have fallen on the desktop, which a window manager takes the focus for.
+    // Only at its arrival: later, the user may have gone to another program on purpose.
+    refocus_->setSingleShot(true);
+    QObject::connect(refocus_.get(), &QTimer::timeout, input_.get(), [this] {
+        if (qt::Surface* s = std::exchange(arrived_, nullptr);
+            s && s == activeSurface() && s->windowHandle()->isExposed())
+            takeFocus(*s);
+    });
+    exposure_ = std::make_unique<OnExpose>([this](QWindow& w) {
+        qt::Surface* s = activeSurface();
+        if (!s || s != arriving_ || s->windowHandle() != &w)
+            return;
+        arriving_ = nullptr;
+        arrived_ = s;
+        takeFocus(*s);
+        refocus_->start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    });
     QObject::connect(leaveAnyway_.get(), &QTimer::timeout, input_.get(), [this] { leave(); });
     QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, input_.get(),
                      [this](QWindow* focus) {
@@ -154,13 +196,16 @@ void QtBackend::present(Window& w, bool first)
     }
     qt::x11::setCaptionOnly(s, sizable);
     s.presented();
+    arriving_ = &s;
     // Mapped anew, it comes in front of the program's other windows.
     s.show();
     // The controls take their captions and states once the window is mapped, still before it
     // is first drawn: the first of them wakes the assistive technology bridge, whose session
     // bus round trips need not hold up the map.
-    if (created)
+    if (created) {
         s.syncAll();
+        s.windowHandle()->installEventFilter(exposure_.get());
+    }
     if (stillUp)
         s.raise();
 }
@@ -172,6 +217,14 @@ void QtBackend::activate(Window& w)
     s.placeFocus();
     if (QGuiApplication::focusWindow() == s.windowHandle())
         leave();
+    else if (s.windowHandle()->isExposed())
+        takeFocus(s);  // still on the screen: reactivated, or shown again before it had gone
+}
+
+void QtBackend::takeFocus(qt::Surface& s)
+{
+    if (s.window().visible())
+        qt::x11::takeFocus(s);
 }
 
 void QtBackend::conceal(Window& w)

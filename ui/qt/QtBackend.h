@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class QObject;
 class QTimer;
 class QWidget;
 
@@ -51,6 +52,8 @@ private:
     qt::Surface* activeSurface() const;
     void leave();
     void keepShownInReach();
+    // On X11, the keyboard focus to a window on the screen that has not got it.
+    void takeFocus(qt::Surface& s);
 
     ScreenHost* host_ = nullptr;
     std::unique_ptr<qt::FontBook> fonts_;
@@ -60,6 +63,13 @@ private:
     // focus to the next one (X11), so that no key falls between two windows.
     std::vector<qt::Surface*> leaving_;
     std::unique_ptr<QTimer> leaveAnyway_;
+    // Runs out when a double click that may have brought up the active window has ended.
+    std::unique_ptr<QTimer> refocus_;
+    // The window presented last, until it is on the screen; then until refocus_ runs out.
+    qt::Surface* arriving_ = nullptr;
+    qt::Surface* arrived_ = nullptr;
+    // Watches the windows coming on the screen.
+    std::unique_ptr<QObject> exposure_;
     // The window manager's frame around a client area, fixed (0) and sizable (1), once a shown
     // window of that kind has told it.
     QMargins frames_[2];

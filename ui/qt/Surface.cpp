@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
-#include <QStyleHints>
 #include <QTimer>
 
 #include <algorithm>
@@ -323,23 +322,12 @@ void Surface::keepInReach()
         setGeometry(geometry().translated(reach.topLeft() - outer.topLeft()));
 }
 
-void Surface::presented()
-{
-    appeared_.start();
-    awaitingPaint_ = true;
-}
-
-bool Surface::settling() const
-{
-    return appeared_.isValid() &&
-           appeared_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
-}
+void Surface::presented() { awaitingPaint_ = true; }
 
 void Surface::paintEvent(QPaintEvent*)
 {
     if (awaitingPaint_) {
         awaitingPaint_ = false;
-        appeared_.start();
         // Only now does the window manager's frame have its real size.
         QTimer::singleShot(0, this, [this] { keepInReach(); });
     }

@@ -5,7 +5,6 @@
 
 #include "ui/Window.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 #include <optional>
@@ -61,8 +60,6 @@ public:
 
     // Told at each showing; the window appears with its first painting after it.
     void presented();
-    // Within the desktop's double-click interval after the window appeared at this showing.
-    bool settling() const;
 
     // The nested event loop of the window's modal display while it waits for input.
     QEventLoop* loop = nullptr;
@@ -87,7 +84,6 @@ private:
     std::vector<ControlView*> views_;  // by control index
     std::vector<std::size_t> order_;   // control indexes in focus order
     std::optional<Ctl> question_;
-    QElapsedTimer appeared_;
     bool awaitingPaint_ = false;
 };
 

@@ -6,10 +6,13 @@
 #include <QWidget>
 
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <sys/uio.h>
 
 namespace nw::ui::qt::x11 {
 
@@ -80,6 +83,45 @@ public:
     }
 };
 
+// A window mapped by the window manager while its widget is hidden goes again, as the toolkit
+// withdraws a window: unmapped, and the manager told by a synthetic UnmapNotify on the root.
+class HiddenFilter final : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7F) != XCB_MAP_NOTIFY)
+            return false;
+        const auto* m = reinterpret_cast<const xcb_map_notify_event_t*>(e);
+        if (m->event != m->window)
+            return false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->internalWinId() == m->window && !w->isVisible()) {
+                withdraw(m->window);
+                return true;  // the toolkit never learns of the mapping
+            }
+        return false;
+    }
+
+private:
+    static void withdraw(xcb_window_t id)
+    {
+        xcb_connection_t* c = connection();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_unmap_window(c, id);
+        xcb_unmap_notify_event_t told{};
+        told.response_type = XCB_UNMAP_NOTIFY;
+        told.event = root;
+        told.window = id;
+        xcb_send_event(c, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&told));
+        xcb_flush(c);
+    }
+};
+
 }  // namespace
 
 void preferOverWayland()
@@ -118,6 +160,86 @@ void setCaptionOnly(QWidget& window, bool sizable)
     };
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom, atom, 32,
                         static_cast<std::uint32_t>(hints.size()), hints.data());
+}
+
+bool repeatHeldKeysAsPresses()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return false;
+    constexpr char kXkb[] = "XKEYBOARD";
+    xcb_query_extension_reply_t* xkb =
+        xcb_query_extension_reply(c, xcb_query_extension(c, sizeof kXkb - 1, kXkb), nullptr);
+    const bool present = xkb && xkb->present;
+    const std::uint8_t opcode = present ? xkb->major_opcode : 0;
+    std::free(xkb);
+    if (!present)
+        return false;
+    // XkbPerClientFlags with the detectable auto-repeat flag, for the core keyboard. libxcb's
+    // XKB binding is a library of its own; Qt has already told the server it speaks XKB.
+    struct Request {
+        std::uint8_t major, minor;
+        std::uint16_t length, device;
+        std::uint8_t pad[2];
+        std::uint32_t change, value, controlsToChange, autoControls, autoControlValues;
+    } request{};
+    static_assert(sizeof(Request) == 28);
+    constexpr std::uint8_t kPerClientFlags = 21;
+    constexpr std::uint16_t kCoreKeyboard = 0x100;
+    constexpr std::uint32_t kDetectableAutoRepeat = 1;
+    request.major = opcode;
+    request.minor = kPerClientFlags;
+    request.length = sizeof(Request) / 4;
+    request.device = kCoreKeyboard;
+    request.change = kDetectableAutoRepeat;
+    request.value = kDetectableAutoRepeat;
+    // xcb_send_request may use the two vectors before the one it is given.
+    std::array<iovec, 3> parts{};
+    parts[2].iov_base = &request;
+    parts[2].iov_len = sizeof request;
+    xcb_protocol_request_t raw{1, nullptr, kPerClientFlags, 0};
+    const unsigned sequence =
+        xcb_send_request(c, XCB_REQUEST_CHECKED | XCB_REQUEST_RAW, parts.data() + 2, &raw);
+    xcb_generic_error_t* error = nullptr;
+    void* reply = xcb_wait_for_reply(c, sequence, &error);
+    // The reply: type, device, sequence, length, then the flags supported and their values.
+    bool on = false;
+    if (reply) {
+        std::uint32_t flags[2];
+        std::memcpy(flags, static_cast<const char*>(reply) + 8, sizeof flags);
+        on = (flags[0] & flags[1] & kDetectableAutoRepeat) != 0;
+    }
+    std::free(reply);
+    std::free(error);
+    return on;
+}
+
+void takeFocus(QWidget& window)
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_get_input_focus_reply_t* now =
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const bool has = now && now->focus == id;
+    std::free(now);
+    if (has)
+        return;
+    // Checked, so that a window the manager has not yet put on the screen fails quietly. The
+    // time of the request is the server's: the window manager's own focus change, for the click
+    // that came before the window, carries a later time than any the program has seen.
+    const xcb_void_cookie_t cookie =
+        xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+    std::free(xcb_request_check(c, cookie));
+}
+
+void keepHiddenWindowsOff()
+{
+    if (!connection())
+        return;
+    static HiddenFilter filter;
+    qGuiApp->installNativeEventFilter(&filter);
 }
 
 void watchDestruction(void (*destroyed)(QWidget& window))

@@ -25,6 +25,25 @@ void prepare();
 // its own hints again when it creates the native window.
 void setCaptionOnly(QWidget& window, bool sizable);
 
+// Asks the server to repeat a held key as presses alone, without the release it otherwise sends
+// before each repeat. True when the server agreed: then a press of a key that is already down
+// is a repeat, and a press after a release is the user's, however close the two come. Qt's own
+// repeat mark on X11 is a guess from timestamps that takes a key typed twice in quick succession
+// for a repeat.
+bool repeatHeldKeysAsPresses();
+
+// Gives the keyboard focus to a window of the program that is on the screen. The window the
+// program shows takes the keys, whatever the user clicked before it came (a window manager that
+// took the focus for a click on the desktop does not give it to a window shown after that click),
+// and however fast the keys come (a window manager may keep the focus on a window the program
+// has hidden while keys typed ahead still reach it). Does nothing while the window is not mapped.
+void takeFocus(QWidget& window);
+
+// Keeps off the screen a window that the program hid before the window manager had put it there:
+// a busy manager may read the request to map a window only after the program has withdrawn it,
+// and map it all the same.
+void keepHiddenWindowsOff();
+
 // Calls `destroyed` with the widget whose native window was destroyed by another client; the
 // program never destroys its own windows while it runs.
 void watchDestruction(void (*destroyed)(QWidget& window));
