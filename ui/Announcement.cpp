@@ -109,6 +109,18 @@ std::optional<Ctl> headingOf(const WindowDef& w)
     return Ctl{static_cast<int>(*top)};
 }
 
+// A button's caption as read: the marks of its access key taken out ("&&" stands for one "&").
+std::string buttonText(std::string_view caption)
+{
+    std::string out;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size())
+            ++i;
+        out += caption[i];
+    }
+    return out;
+}
+
 // Spaces that lay out a caption say nothing.
 std::string spoken(std::string_view caption)
 {
@@ -176,6 +188,8 @@ std::string spokenTitle(const Window& w)
             out += ' ';
         out += part;
     }
+    if (out.empty() && !w.openedBy.empty())
+        return spoken(buttonText(w.openedBy));
     return out;
 }
 

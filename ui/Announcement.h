@@ -24,7 +24,8 @@ std::optional<Ctl> questionOf(const WindowDef& w);
 // when the window has neither.
 std::vector<Ctl> titleOf(const WindowDef& w);
 
-// The captions of titleOf as they are read, one after the other; empty when there are none.
+// The captions of titleOf as they are read, one after the other. A window with none is read by
+// the caption of the button whose Click showed it ("Definitions"); empty when no Click did.
 std::string spokenTitle(const Window& w);
 
 // Where an option button stands among the visible options of its container, in the window's

@@ -34,6 +34,7 @@ void ScreenHost::raiseActivate(Window& w)
 void ScreenHost::show(int id)
 {
     Window& w = window(id);
+    w.openedBy = clicking_.empty() ? std::string() : clicking_.back();
     backend_.event(HostEvent::Show, w);
     const bool first = !w.placed;
     w.placed = true;
@@ -75,6 +76,13 @@ void ScreenHost::click(Window& w, Ctl c)
 {
     for (const ClickDef& k : w.def().clicks)
         if (k.control == c) {
+            // Unwinding (a host that ends the process by unwinding) ends the Click too.
+            struct Clicking {
+                std::vector<std::string>& captions;
+                ~Clicking() { captions.pop_back(); }
+            };
+            clicking_.push_back(w.caption(c));
+            Clicking clicking{clicking_};
             run(w, k.handler);
             return;
         }

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace nw::ui {
@@ -54,6 +55,8 @@ private:
     std::span<const WindowDef* const> registry_;
     std::vector<std::unique_ptr<Window>> windows_;
     std::vector<Window*> displays_;
+    // The captions of the buttons whose Click handlers are running, innermost last.
+    std::vector<std::string> clicking_;
     Context* context_ = nullptr;
 };
 

@@ -57,6 +57,9 @@ public:
     void setShown(bool v) { visible_ = v; }
     bool placed = false;
     int focus = -1;  // control index that holds (or last held) the focus; -1 none yet
+    // The caption, as stored, of the button whose Click showed the window this time; empty when
+    // no Click did.
+    std::string openedBy;
 
 private:
     std::size_t index(Ctl c) const { return static_cast<std::size_t>(c.index); }

@@ -99,6 +99,38 @@ TEST(Announcement, AWindowIsNamedByItsQuestionOrHeading)
         EXPECT_EQ(ui::spokenTitle(h.window(c.window)), c.title) << def(c.window).name;
 }
 
+struct OpenedCase {
+    win::Id from;
+    const char* button;
+    win::Id opens;
+    const char* title;
+};
+
+// A reference window with no heading is read by the help button that opened it; one with a
+// heading keeps its heading.
+TEST(Announcement, AWindowWithoutAHeadingIsNamedByTheButtonThatOpenedIt)
+{
+    // clang-format off
+    const OpenedCase cases[] = {
+        {win::frmCategory, "cmdHelp", win::frmCatHelp, "Definitions"},
+        {win::frmBotCorrect, "cmdFormHelp", win::frmBotNameHelp, "Form of name"},
+        {win::frmBotCorrect, "cmdOrthHelp", win::frmOrthHelp, "Orthography"},
+        {win::frmBotCorrect, "cmdTransHelp", win::frmTranslitHelp, "Translation"},
+        {win::frmConserve, "cmdHelp", win::frmConsHelp, "Conservation"},
+    };
+    // clang-format on
+    for (const OpenedCase& c : cases) {
+        test::Harness h;
+        std::string heard;
+        h.beforeLine = [&](std::size_t i) {
+            if (i == 1)
+                heard = ui::spokenTitle(h.window(c.opens));
+        };
+        h.show(c.from, {std::string("click ") + c.button, "click cmdCancel", "click cmdBack"});
+        EXPECT_EQ(heard, c.title) << def(c.opens).name;
+    }
+}
+
 TEST(Announcement, TheTitleFollowsTheCaptionsAsTheyStand)
 {
     test::Harness h;

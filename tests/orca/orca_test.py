@@ -184,7 +184,9 @@ def main():
         step("Return on frmStartDate", "Return", ["Is the botanical name correct?"])
         # The help buttons are heard under the heading of their row.
         step("Tab to the first help button", "Tab Tab", ["HELP Form of name push button"])
-        step("Space on Form of name", "space", ["Cancel push button"])
+        # A reference window without a heading is heard by the button that opened it.
+        step("Space on Form of name", "space", ["Form of name dialog", "Cancel push button"],
+             absent=["frmBotNameHelp"])
         step("Space on Cancel to frmBotCorrect", "space", ["Is the botanical name correct?",
                                                            "HELP Form of name push button"])
         step("Shift+Tab to Next", "shift+Tab shift+Tab", ["Next push button"])

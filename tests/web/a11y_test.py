@@ -9,6 +9,8 @@ import pathlib
 import sys
 import unittest
 
+from selenium.webdriver.common.keys import Keys
+
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 from webpage import PageCase  # noqa: E402
 
@@ -54,9 +56,11 @@ class Heard(PageCase):
         only(found, role="button", name="Definitions", keyshortcuts="Alt+D")
 
     def test_the_dialog_is_described_by_its_answer_as_it_stands(self):
-        self.assertEqual(only(nodes(self.page), role="dialog")["description"], "Cultivar selected")
-        self.page.control("optCat2").click()
-        self.page.idle()
+        # The option with the focus is heard as the focus, not again in the description.
+        self.assertEqual(self.page.focused(), "optCat1")
+        self.assertIsNone(only(nodes(self.page), role="dialog")["description"])
+        self.page.keys(Keys.ARROW_DOWN, Keys.TAB)
+        self.assertEqual(self.page.focused(), "cmdNext")
         self.assertEqual(only(nodes(self.page), role="dialog")["description"], "Group selected")
 
     def test_the_options_are_a_radio_group_under_their_caption(self):
@@ -75,7 +79,22 @@ class Heard(PageCase):
         self.page.idle()
         found = nodes(self.page)
         self.assertEqual([n["name"] for n in found if n["role"] == "radio"], [])
-        self.assertEqual(len([n for n in found if n["role"] == "dialog"]), 1)
+        # A reference window without a heading is named by the button that opened it.
+        self.assertEqual(only(found, role="dialog")["name"], "Definitions")
+
+    def test_a_question_in_two_labels_names_the_window_whole(self):
+        self.page.control("cmdNext").click()
+        self.page.idle()
+        self.page.control("cmdNext").click()
+        self.page.idle()
+        self.page.control("optNone").click()
+        self.page.idle()
+        self.page.control("cmdNext").click()
+        self.page.idle()
+        self.assertEqual(self.page.active(), "frmStartDate")
+        self.assertEqual(only(nodes(self.page), role="dialog")["name"],
+                         "Does its publication precede the starting date of 1753 OR a later date"
+                         " set by an International Cultivar Registratio Authority for its class?")
 
     def test_the_verdict_shows_its_article_under_its_label(self):
         self.page.control("optCat4").click()

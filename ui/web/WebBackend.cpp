@@ -30,8 +30,8 @@ EM_JS(void, nw_state, (int id, int i, const char* text, int enabled, int visible
                        const char* keys), {
     Module.nwPage.state(id, i, UTF8ToString(text), enabled, visible, on, UTF8ToString(keys));
 });
-EM_JS(void, nw_describe, (int id, int question, int labelled, int box, const char* answer), {
-    Module.nwPage.describe(id, question, labelled, box, UTF8ToString(answer));
+EM_JS(void, nw_describe, (int id, const char* name, int labelled, int box, const char* answer), {
+    Module.nwPage.describe(id, UTF8ToString(name), labelled, box, UTF8ToString(answer));
 });
 EM_JS(void, nw_show, (int id, int first), { Module.nwPage.show(id, first); });
 EM_JS(void, nw_hide, (int id), { Module.nwPage.hide(id); });
@@ -150,7 +150,6 @@ void WebBackend::redraw()
             nw_op(op.kind, op.x, op.y, op.w, op.h, static_cast<int>(op.colour), op.on, op.enabled,
                   op.face, op.text.c_str(), static_cast<int>(op.text.size()), op.xs.data());
         nw_paint_end(w->id());
-        const std::optional<Ctl> q = questionOf(w->def());
         int box = -1, label = -1;
         for (std::size_t i = 0; i < w->controlCount(); ++i)
             if (w->def().controls[i].kind == ControlKind::TextBox) {
@@ -158,7 +157,7 @@ void WebBackend::redraw()
                 if (const auto l = labelOf(w->def(), Ctl{box}))
                     label = l->index;
             }
-        nw_describe(w->id(), q ? q->index : -1, label, box, answerState(*w).c_str());
+        nw_describe(w->id(), spokenTitle(*w).c_str(), label, box, answerState(*w).c_str());
     }
     dirty_.clear();
 }

@@ -239,15 +239,10 @@ Module.nwPage = (function () {
         el.setAttribute("aria-disabled", enabled ? "false" : "true");
       el.hidden = !visible;
     },
-    describe(id, question, label, box, answer) {
+    describe(id, name, label, box, answer) {
       const w = windows[id];
-      if (question >= 0) {
-        const q = w.ctls[question];
-        w.root.setAttribute(q.kind === "frame" ? "aria-label" : "aria-labelledby",
-                            q.kind === "frame" ? q.el.getAttribute("aria-label") : q.el.id);
-      } else {
-        w.root.setAttribute("aria-label", w.title.textContent);
-      }
+      // Named by its question or heading as the desktop reads it, else by its title.
+      w.root.setAttribute("aria-label", name || w.title.textContent);
       if (box >= 0 && label >= 0) {
         const b = w.ctls[box].el;
         b.setAttribute("aria-labelledby", w.ctls[label].el.id);
