@@ -1,18 +1,27 @@
-#include "ui/web/Focus.h"
+#include "ui/KeyboardFocus.h"
 
-#include "ui/web/Paint.h"
+#include "ui/CaptionLayout.h"
+#include "ui/Stacking.h"
 
 #include <algorithm>
 
-namespace nw::ui::web {
+namespace nw::ui {
 
 namespace {
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Whether the control is drawn at all: one whose container is no frame of the window is not.
+bool placed(const WindowDef& w, std::size_t i)
+{
+    const std::vector<std::size_t> order = stackingOrder(w);
+    return std::find(order.begin(), order.end(), i) != order.end();
+}
 
 bool canFocus(const Window& w, int i)
 {
     const ControlDef& c = w.def().controls[static_cast<std::size_t>(i)];
-    const ControlState& s = w.state(Ctl{i});
-    return focusable(c.kind) && c.focus != kNoFocus && s.enabled && s.visible;
+    return inFocusOrder(c) && placed(w.def(), static_cast<std::size_t>(i)) && usable(w, Ctl{i});
 }
 
 bool isStop(const Window& w, int i)
@@ -47,12 +56,14 @@ bool focusable(ControlKind k)
            k == ControlKind::TextBox;
 }
 
+bool inFocusOrder(const ControlDef& c) { return c.focus != kNoFocus && focusable(c.kind); }
+
 std::vector<int> focusOrder(const Window& w)
 {
     const auto controls = w.def().controls;
     std::vector<int> order;
     for (std::size_t i = 0; i < controls.size(); ++i)
-        if (controls[i].focus != kNoFocus && focusable(controls[i].kind))
+        if (inFocusOrder(controls[i]) && placed(w.def(), i))
             order.push_back(static_cast<int>(i));
     std::stable_sort(order.begin(), order.end(), [&controls](int a, int b) {
         return controls[static_cast<std::size_t>(a)].focus <
@@ -115,17 +126,13 @@ std::vector<int> accessButtons(const Window& w, char letter)
 {
     std::vector<int> out;
     const auto controls = w.def().controls;
+    const char key = upper(letter);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Ctl c{static_cast<int>(i)};
-        if (controls[i].kind != ControlKind::Button || !w.state(c).enabled || !w.state(c).visible)
+        if (controls[i].kind != ControlKind::Button || !placed(w.def(), i) || !usable(w, c))
             continue;
-        const AccessCaption a = accessCaption(w.caption(c));
-        if (a.letter == kNoLetter)
-            continue;
-        char l = a.text[a.letter];
-        if (l >= 'a' && l <= 'z')
-            l = static_cast<char>(l - 'a' + 'A');
-        if (l == letter)
+        const char l = accessKey(w.caption(c));
+        if (l != 0 && l == key)
             out.push_back(static_cast<int>(i));
     }
     return out;
@@ -143,4 +150,9 @@ int accessTarget(const Window& w, char letter)
                                                                     : *(current + 1);
 }
 
-}  // namespace nw::ui::web
+AccessKeyPress pressAccessKey(const Window& w, char letter)
+{
+    return {accessTarget(w, letter), accessButtons(w, letter).size() == 1};
+}
+
+}  // namespace nw::ui
