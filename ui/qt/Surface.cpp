@@ -1,7 +1,6 @@
 #include "ui/qt/Surface.h"
 
 #include "ui/Announcement.h"
-#include "ui/CaptionLayout.h"
 #include "ui/KeyboardFocus.h"
 #include "ui/ScreenHost.h"
 #include "ui/Stacking.h"
