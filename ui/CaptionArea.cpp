@@ -1,5 +1,7 @@
 #include "ui/CaptionArea.h"
 
+#include "ui/Stacking.h"
+
 #include <cmath>
 
 namespace nw::ui {
@@ -12,8 +14,6 @@ constexpr int kShapeBorder = 1;
 
 // Layout sums of line heights land a hair past a whole pixel now and then; that is no row of ink.
 constexpr double kSlack = 1e-6;
-
-bool front(ControlKind k) { return k != ControlKind::Label && k != ControlKind::Shape; }
 
 PixelRect inset(const PixelRect& r, int by)
 {
@@ -79,7 +79,7 @@ bool background(const WindowDef& w, const ControlDef& c, const ControlDef& other
         return false;
     // Behind every option button and check box; behind a label when listed after it in the same
     // container, or when it stands in an outer one.
-    const bool behind = front(c.kind) || other.container != c.container || &other > &c;
+    const bool behind = liesInFront(c.kind) || other.container != c.container || &other > &c;
     return behind && contains(inset(placed(w, other), kShapeBorder), strip);
 }
 

@@ -42,4 +42,27 @@ std::vector<std::string_view> breakCaption(std::string_view caption, double widt
     return lines;
 }
 
+AccessCaption accessCaption(std::string_view caption)
+{
+    AccessCaption out;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            ++i;
+            if (caption[i] != '&' && caption[i] != ' ' && out.letter == kNoLetter)
+                out.letter = out.text.size();
+        }
+        out.text += caption[i];
+    }
+    return out;
+}
+
+char accessKey(std::string_view caption)
+{
+    const AccessCaption a = accessCaption(caption);
+    if (a.letter == kNoLetter)
+        return 0;
+    const char l = a.text[a.letter];
+    return l >= 'a' && l <= 'z' ? static_cast<char>(l - 'a' + 'A') : l;
+}
+
 }  // namespace nw::ui

@@ -85,6 +85,9 @@ sources(qtside ui/qt "")
 forbid_includes("${qtside}" "^ui/web/" "")
 sources(browserless ui "ui/web")
 forbid_includes("${browserless};${flow};${screens}" "^emscripten" "")
+# The core's rules serve every backend, so it includes none of them.
+sources(hostcore ui "ui/(qt|web|scripted)")
+forbid_includes("${hostcore}" "^ui/(qt|web|scripted)/" "")
 
 # The screen host's libraries link nothing above them.
 foreach(cmakelists ui/qt/CMakeLists.txt ui/web/CMakeLists.txt)

@@ -55,20 +55,6 @@ Layout layOut(const TextFont& font, const QRect& box, std::string_view caption, 
 
 }  // namespace
 
-AccessCaption accessCaption(std::string_view caption)
-{
-    AccessCaption out;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) {
-            ++i;
-            if (caption[i] != '&' && caption[i] != ' ' && out.letter == kNoLetter)
-                out.letter = out.text.size();
-        }
-        out.text += caption[i];
-    }
-    return out;
-}
-
 std::string literalAmpersands(std::string_view caption)
 {
     std::string out;

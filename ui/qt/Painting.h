@@ -1,9 +1,10 @@
 #pragma once
 
 // Drawing shared by the control kinds: colours, captions broken into lines by the program's one
-// caption layout, and the access letter of a button.
+// caption layout, and the access letter of a button (ui/CaptionLayout.h finds it).
 
 #include "ui/CaptionArea.h"
+#include "ui/CaptionLayout.h"
 #include "ui/WindowDef.h"
 
 #include <QColor>
@@ -19,16 +20,6 @@ namespace nw::ui::qt {
 class TextFont;
 
 inline QColor toColor(Rgb c) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | c)); }
-
-inline constexpr std::size_t kNoLetter = std::string_view::npos;
-
-// A button caption as drawn: "&" marks taken out ("&&" stands for one "&"), and the byte offset
-// of the access letter, or kNoLetter.
-struct AccessCaption {
-    std::string text;
-    std::size_t letter = kNoLetter;
-};
-AccessCaption accessCaption(std::string_view caption);
 
 // "&" doubled, for a Qt text that must not take it as an access key.
 std::string literalAmpersands(std::string_view caption);

@@ -1,7 +1,9 @@
 #include "ui/qt/Surface.h"
 
 #include "ui/Announcement.h"
+#include "ui/KeyboardFocus.h"
 #include "ui/ScreenHost.h"
+#include "ui/Stacking.h"
 #include "ui/qt/Accessibility.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/Input.h"
@@ -23,14 +25,6 @@
 namespace nw::ui::qt {
 
 namespace {
-
-bool front(ControlKind k) { return k != ControlKind::Label && k != ControlKind::Shape; }
-
-bool focusable(ControlKind k)
-{
-    return k == ControlKind::Button || k == ControlKind::Option || k == ControlKind::Check ||
-           k == ControlKind::TextBox;
-}
 
 template <class View> ControlView* make(Surface& surface, Ctl ctl, QWidget* parent)
 {
@@ -75,15 +69,7 @@ Surface::Surface(ScreenHost& host, Window& window, FontBook& fonts)
 
     widgets_.assign(window.controlCount(), nullptr);
     views_.assign(window.controlCount(), nullptr);
-    build({}, this);
-    for (std::size_t i = 0; i < window.controlCount(); ++i) {
-        const ControlDef& c = def.controls[i];
-        if (c.focus != kNoFocus && focusable(c.kind) && widgets_[i])
-            order_.push_back(i);
-    }
-    std::stable_sort(order_.begin(), order_.end(), [&def](std::size_t a, std::size_t b) {
-        return def.controls[a].focus < def.controls[b].focus;
-    });
+    build();
     for (std::size_t i = 0; i < window.controlCount(); ++i) {
         const Ctl box{static_cast<int>(i)};
         if (def.controls[i].kind != ControlKind::TextBox || !widgets_[i])
@@ -104,34 +90,27 @@ void Surface::syncAll()
         }
 }
 
-void Surface::build(std::string_view container, QWidget* parent)
+void Surface::build()
 {
-    // A widget created later lies in front: the labels and rectangles of this container go
-    // first, then the other kinds; within each group, the last listed first.
-    const auto controls = window_.def().controls;
-    std::vector<std::size_t> mine;
-    for (std::size_t i = controls.size(); i-- > 0;)
-        if (controls[i].container == container && !front(controls[i].kind))
-            mine.push_back(i);
-    for (std::size_t i = controls.size(); i-- > 0;)
-        if (controls[i].container == container && front(controls[i].kind))
-            mine.push_back(i);
-
-    for (std::size_t i : mine) {
+    // A widget created later lies in front, and a frame comes before its contents.
+    const WindowDef& def = window_.def();
+    const auto controls = def.controls;
+    for (std::size_t i : stackingOrder(def)) {
         const ControlDef& c = controls[i];
         const Ctl ctl{static_cast<int>(i)};
+        const ControlDef* frame = frameOf(def, c);
+        QWidget* parent =
+            frame ? widgets_[static_cast<std::size_t>(frame - controls.data())] : this;
         ControlView* v = kMakers[static_cast<std::size_t>(c.kind)].make(*this, ctl, parent);
         QWidget* w = &v->widget();
         w->setObjectName(QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size())));
         w->setGeometry(pxRect(c.left, c.top, c.width, c.height));
-        if (c.focus == kNoFocus || !focusable(c.kind))
+        if (!inFocusOrder(c))
             w->setFocusPolicy(Qt::NoFocus);
         // Shown by syncAll, so that the window maps without waiting on any of its controls.
         w->hide();
         widgets_[i] = w;
         views_[i] = v;
-        if (c.kind == ControlKind::Frame && !c.name.empty())
-            build(c.name, w);
     }
 }
 
@@ -179,130 +158,44 @@ int Surface::controlOf(const QWidget* w) const
     return -1;
 }
 
-bool Surface::canFocus(std::size_t i) const
+void Surface::focusOn(int control, Qt::FocusReason why)
 {
-    const QWidget* w = widgets_[i];
-    return w && w->isEnabled() && w->isVisibleTo(this) && w->focusPolicy() != Qt::NoFocus;
-}
-
-bool Surface::isStop(std::size_t i) const
-{
-    if (!canFocus(i))
-        return false;
-    const auto controls = window_.def().controls;
-    const ControlDef& c = controls[i];
-    if (c.kind != ControlKind::Option)
-        return true;
-    if (window_.selected(Ctl{static_cast<int>(i)}))
-        return true;
-    // A group with nothing selected is entered at its first button.
-    for (std::size_t j : order_) {
-        const ControlDef& o = controls[j];
-        if (o.kind != ControlKind::Option || o.container != c.container || !canFocus(j))
-            continue;
-        if (window_.selected(Ctl{static_cast<int>(j)}))
-            return false;
-    }
-    for (std::size_t j : order_) {
-        const ControlDef& o = controls[j];
-        if (o.kind == ControlKind::Option && o.container == c.container && canFocus(j))
-            return j == i;
-    }
-    return false;
+    // Also while the window is inactive (Qt moves the focus off a control that the Activate
+    // handler disables) or not yet active to the toolkit, when no focus event will tell.
+    window_.focus = control;
+    widgets_[static_cast<std::size_t>(control)]->setFocus(why);
 }
 
 void Surface::placeFocus()
 {
-    const auto at = static_cast<std::size_t>(window_.focus);
-    if (window_.focus >= 0 && at < widgets_.size() && canFocus(at)) {
-        widgets_[at]->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    for (std::size_t i : order_)
-        if (canFocus(i)) {
-            window_.focus = static_cast<int>(i);
-            widgets_[i]->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    if (const int at = initialFocus(window_); at >= 0)
+        focusOn(at, Qt::OtherFocusReason);
 }
 
 bool Surface::moveFocus(bool forward)
 {
-    const std::size_t n = order_.size();
-    if (n == 0)
-        return true;
-    const int current = controlOf(focusWidget());
-    std::size_t pos = n;
-    for (std::size_t k = 0; k < n; ++k)
-        if (static_cast<int>(order_[k]) == current)
-            pos = k;
-    for (std::size_t step = 1; step <= n; ++step) {
-        std::size_t k;
-        if (pos == n)
-            k = forward ? step - 1 : n - step;
-        else
-            k = forward ? (pos + step) % n : (pos + n - step % n) % n;
-        if (isStop(order_[k])) {
-            // Also while the window is inactive (Qt moves the focus off a control that the
-            // Activate handler disables), when no focus event will tell.
-            window_.focus = static_cast<int>(order_[k]);
-            widgets_[order_[k]]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
+    if (const int to = nextStop(window_, controlOf(focusWidget()), forward); to >= 0)
+        focusOn(to, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 
 void Surface::moveSelection(Ctl from, bool forward)
 {
-    const auto controls = window_.def().controls;
-    const std::string_view group = controls[static_cast<std::size_t>(from.index)].container;
-    std::vector<std::size_t> members;
-    for (std::size_t i : order_)
-        if (controls[i].kind == ControlKind::Option && controls[i].container == group &&
-            (canFocus(i) || static_cast<int>(i) == from.index))
-            members.push_back(i);
-    const auto it = std::find(members.begin(), members.end(), static_cast<std::size_t>(from.index));
-    if (members.size() < 2 || it == members.end())
+    const int next = nextInGroup(window_, from.index, forward);
+    if (next < 0)
         return;
-    const std::size_t n = members.size();
-    const auto pos = static_cast<std::size_t>(it - members.begin());
-    const std::size_t next = members[forward ? (pos + 1) % n : (pos + n - 1) % n];
-    widgets_[next]->setFocus(Qt::OtherFocusReason);
-    userSetValue(Ctl{static_cast<int>(next)}, kSelected);
+    widgets_[static_cast<std::size_t>(next)]->setFocus(Qt::OtherFocusReason);
+    userSetValue(Ctl{next}, kSelected);
 }
 
 void Surface::accessKey(int key)
 {
-    const auto controls = window_.def().controls;
-    std::vector<std::size_t> matches;
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (controls[i].kind != ControlKind::Button || !widgets_[i] || !widgets_[i]->isEnabled() ||
-            !widgets_[i]->isVisibleTo(this))
-            continue;
-        const AccessCaption caption = accessCaption(window_.state(Ctl{static_cast<int>(i)}).text);
-        if (caption.letter == kNoLetter)
-            continue;
-        const char letter = caption.text[caption.letter];
-        const char upper =
-            letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
-        if (upper == key)
-            matches.push_back(i);
-    }
-    if (matches.empty())
+    const AccessKeyPress press = pressAccessKey(window_, static_cast<char>(key));
+    if (press.button < 0)
         return;
-    std::size_t at = matches.front();
-    if (matches.size() > 1) {
-        const auto current =
-            std::find(matches.begin(), matches.end(), static_cast<std::size_t>(window_.focus));
-        at = current == matches.end() || current + 1 == matches.end() ? matches.front()
-                                                                      : *(current + 1);
-    }
-    // Also while the toolkit does not count the window active yet, when no focus event tells.
-    window_.focus = static_cast<int>(at);
-    widgets_[at]->setFocus(Qt::ShortcutFocusReason);
-    if (matches.size() == 1)
-        static_cast<QAbstractButton*>(widgets_[at])->click();
+    focusOn(press.button, Qt::ShortcutFocusReason);
+    if (press.clicks)
+        static_cast<QAbstractButton*>(widgets_[static_cast<std::size_t>(press.button)])->click();
 }
 
 QWidget* Surface::keyTarget()

@@ -71,18 +71,16 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void build(std::string_view container, QWidget* parent);
+    void build();
     bool accepting() const;
-    bool canFocus(std::size_t i) const;
-    bool isStop(std::size_t i) const;
     int controlOf(const QWidget* w) const;
+    void focusOn(int control, Qt::FocusReason why);
 
     ScreenHost& host_;
     Window& window_;
     FontBook& fonts_;
     std::vector<QWidget*> widgets_;    // by control index
     std::vector<ControlView*> views_;  // by control index
-    std::vector<std::size_t> order_;   // control indexes in focus order
     std::optional<Ctl> question_;
     bool awaitingPaint_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/CaptionArea.h"
 #include "ui/CaptionLayout.h"
+#include "ui/Stacking.h"
 #include "ui/Utf8.h"
 
 #include <algorithm>
@@ -21,8 +22,6 @@ constexpr Rgb kFrameShadow = 0x9F9F9F;
 constexpr Rgb kFrameLight = 0xFFFFFF;
 constexpr int kChoiceTextLeft = 16;
 constexpr int kIndicator = 14;
-
-bool front(ControlKind k) { return k != ControlKind::Label && k != ControlKind::Shape; }
 
 // Where a label, option button or check box lays out its caption, in a control at r.
 Rect captionBox(const ControlDef& c, const Rect& r)
@@ -253,20 +252,6 @@ Rect containerRect(const WindowDef& w, const ControlDef& c)
     return Rect{0, 0, px(w.clientWidth), px(w.clientHeight)};
 }
 
-AccessCaption accessCaption(std::string_view caption)
-{
-    AccessCaption out;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) {
-            ++i;
-            if (caption[i] != '&' && caption[i] != ' ' && out.letter == kNoLetter)
-                out.letter = out.text.size();
-        }
-        out.text += caption[i];
-    }
-    return out;
-}
-
 const FaceMetrics& metricsOf(const WindowDef& w, const ControlDef& c)
 {
     const std::optional<FontDef>& def = c.font ? c.font : w.font;
@@ -312,31 +297,6 @@ std::vector<Line> layOut(const FaceMetrics& f, const Rect& box, std::string_view
 
 namespace {
 
-void stack(const WindowDef& w, std::string_view container, std::vector<std::size_t>& out)
-{
-    const auto controls = w.controls;
-    std::vector<std::size_t> mine;
-    for (std::size_t i = controls.size(); i-- > 0;)
-        if (controls[i].container == container && !front(controls[i].kind))
-            mine.push_back(i);
-    for (std::size_t i = controls.size(); i-- > 0;)
-        if (controls[i].container == container && front(controls[i].kind))
-            mine.push_back(i);
-    for (std::size_t i : mine) {
-        out.push_back(i);
-        if (controls[i].kind == ControlKind::Frame && !controls[i].name.empty())
-            stack(w, controls[i].name, out);
-    }
-}
-
-bool shown(const Window& w, const ControlDef& c)
-{
-    for (const ControlDef* f = &c; f; f = find(w.def(), f->container))
-        if (!w.state(Ctl{static_cast<int>(f - w.def().controls.data())}).visible)
-            return false;
-    return true;
-}
-
 // The control's rectangle, run down to its caption's last line where the strip below is free.
 Rect drawingRect(const Window& w, std::size_t i)
 {
@@ -355,20 +315,13 @@ Rect drawingRect(const Window& w, std::size_t i)
 
 }  // namespace
 
-std::vector<std::size_t> stackingOrder(const WindowDef& w)
-{
-    std::vector<std::size_t> out;
-    stack(w, {}, out);
-    return out;
-}
-
 std::vector<Op> paint(const Window& w, int focus)
 {
     Painter p;
     p.fill(Rect{0, 0, px(w.def().clientWidth), px(w.def().clientHeight)}, w.def().backColor);
     for (std::size_t i : stackingOrder(w.def())) {
         const ControlDef& c = w.def().controls[i];
-        if (!shown(w, c))
+        if (!shown(w, Ctl{static_cast<int>(i)}))
             continue;
         const Rect clip = intersect(drawingRect(w, i), containerRect(w.def(), c));
         p.ops.push_back(Op{.kind = Op::Clip,

@@ -4,6 +4,7 @@
 // out on the window's canvas: the desktop's look, measured by the desktop's widths (Widths.h).
 // No browser here, so the drawing is tested headless.
 
+#include "ui/CaptionLayout.h"
 #include "ui/Window.h"
 #include "ui/web/Widths.h"
 
@@ -25,16 +26,6 @@ struct Rect {
 // edges rounded so that neighbours meet; and the container's rectangle that cuts it off.
 Rect controlRect(const WindowDef& w, const ControlDef& c);
 Rect containerRect(const WindowDef& w, const ControlDef& c);
-
-inline constexpr std::size_t kNoLetter = std::string_view::npos;
-
-// A button caption as drawn: "&" marks taken out ("&&" stands for one "&"), and the byte offset
-// of the access letter, or kNoLetter.
-struct AccessCaption {
-    std::string text;
-    std::size_t letter = kNoLetter;
-};
-AccessCaption accessCaption(std::string_view caption);
 
 // The metrics a control is drawn with: its own font, else its window's, else the dialog font.
 const FaceMetrics& metricsOf(const WindowDef& w, const ControlDef& c);
@@ -63,12 +54,7 @@ struct Op {
     std::vector<double> xs;
 };
 
-// The controls back to front, as the desktop stacks them: in each container the labels and
-// rectangles first, then the other kinds, each group's last listed first; a frame's contents
-// just after the frame.
-std::vector<std::size_t> stackingOrder(const WindowDef& w);
-
-// Every operation that draws the window's client area, back to front.
+// Every operation that draws the window's client area, back to front (ui/Stacking.h).
 std::vector<Op> paint(const Window& w, int focus);
 
 // Where the lines of a caption go in box, as drawn; for tests and the page's pointer targets.

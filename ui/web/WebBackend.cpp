@@ -1,9 +1,11 @@
 #include "ui/web/WebBackend.h"
 
 #include "ui/Announcement.h"
+#include "ui/CaptionLayout.h"
+#include "ui/KeyboardFocus.h"
 #include "ui/ScreenHost.h"
+#include "ui/Stacking.h"
 #include "ui/Utf8.h"
-#include "ui/web/Focus.h"
 #include "ui/web/Paint.h"
 
 #include <emscripten.h>
@@ -94,17 +96,15 @@ void WebBackend::create(Window& w)
     // Back to front, each container's controls inside it, so that the element in front takes
     // the pointer.
     const auto controls = d.controls;
-    for (std::size_t i : web::stackingOrder(d)) {
+    for (std::size_t i : stackingOrder(d)) {
         const ControlDef& k = controls[i];
-        int container = -1;
+        const ControlDef* frame = frameOf(d, k);
+        const int container = frame ? static_cast<int>(frame - controls.data()) : -1;
         bool options = false;
-        for (std::size_t j = 0; j < controls.size(); ++j) {
-            if (!k.container.empty() && controls[j].name == k.container)
-                container = static_cast<int>(j);
-            if (k.kind == ControlKind::Frame && controls[j].container == k.name &&
-                controls[j].kind == ControlKind::Option)
+        for (const ControlDef& o : controls)
+            if (k.kind == ControlKind::Frame && o.container == k.name &&
+                o.kind == ControlKind::Option)
                 options = true;
-        }
         const web::Rect r = web::controlRect(d, k);
         const web::Rect in =
             container >= 0 ? web::controlRect(d, controls[static_cast<std::size_t>(container)])
@@ -130,11 +130,9 @@ void WebBackend::controlChanged(Window& w, Ctl ctl)
     std::string keys;
     std::string text = s.text;
     if (k.kind == ControlKind::Button) {
-        const web::AccessCaption a = web::accessCaption(s.text);
-        text = a.text;
-        if (a.letter != web::kNoLetter)
-            keys = "Alt+" + std::string(1, static_cast<char>(std::toupper(
-                                               static_cast<unsigned char>(a.text[a.letter]))));
+        text = accessCaption(s.text).text;
+        if (const char key = accessKey(s.text))
+            keys = "Alt+" + std::string(1, key);
     }
     const int on = k.kind == ControlKind::Option ? s.value == kSelected : s.value == kTicked;
     nw_state(w.id(), ctl.index, text.c_str(), s.enabled, s.visible, on, keys.c_str());
@@ -186,7 +184,7 @@ void WebBackend::activate(Window& w)
         touched(*active_);
     active_ = &w;
     nw_activate(w.id());
-    setFocus(w, web::initialFocus(w));
+    setFocus(w, initialFocus(w));
     redraw();
 }
 
@@ -236,7 +234,7 @@ void WebBackend::pointer(Window& w, Ctl c)
 {
     const ControlState& s = w.state(c);
     const ControlDef& k = w.def(c);
-    if (!s.enabled || !s.visible || !web::focusable(k.kind))
+    if (!s.enabled || !s.visible || !focusable(k.kind))
         return;
     if (k.focus != kNoFocus)
         setFocus(w, c.index);
@@ -265,23 +263,20 @@ void WebBackend::key(Window& w, const Input& in)
     const bool plain = (in.modifiers & ~kShift) == 0;
     if (in.modifiers == kAlt && in.key > kCharacter) {
         // An access key: Alt with a letter or digit, answered once however long it is held.
-        char letter = static_cast<char>(in.key - kCharacter);
-        if (letter >= 'a' && letter <= 'z')
-            letter = static_cast<char>(letter - 'a' + 'A');
         if (in.repeat)
             return;
-        const int t = web::accessTarget(w, letter);
-        if (t < 0)
+        const AccessKeyPress press = pressAccessKey(w, static_cast<char>(in.key - kCharacter));
+        if (press.button < 0)
             return;
-        setFocus(w, t);
-        if (web::accessButtons(w, letter).size() == 1)
-            host_->click(w, Ctl{t});
+        setFocus(w, press.button);
+        if (press.clicks)
+            host_->click(w, Ctl{press.button});
         return;
     }
     switch (in.key) {
     case kTab:
         if ((in.modifiers & ~kShift) == 0)
-            setFocus(w, web::nextStop(w, f, (in.modifiers & kShift) == 0));
+            setFocus(w, nextStop(w, f, (in.modifiers & kShift) == 0));
         return;
     case kEnter:
         if (in.modifiers == 0 && kind == ControlKind::Button && !in.repeat)
@@ -307,13 +302,13 @@ void WebBackend::key(Window& w, const Input& in)
             return;
         const bool forward = in.key == kRight || in.key == kDown;
         if (kind == ControlKind::Option) {
-            const int next = web::nextInGroup(w, f, forward);
+            const int next = nextInGroup(w, f, forward);
             if (next >= 0) {
                 setFocus(w, next);
                 host_->userSetValue(w, Ctl{next}, kSelected);
             }
         } else if (kind == ControlKind::Button || kind == ControlKind::Check) {
-            setFocus(w, web::nextStop(w, f, forward));
+            setFocus(w, nextStop(w, f, forward));
         }
         return;
     }

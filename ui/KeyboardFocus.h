@@ -2,16 +2,20 @@
 
 // The keyboard rules of a window, over the window model alone: the focus order, the stops of
 // Tab and Shift+Tab (of an option group only its selected button), the arrows inside a group,
-// and the buttons an access letter names.
+// and the buttons an access letter names. A control takes the focus only while the user can
+// reach it: it, and every frame around it, enabled and visible.
 
 #include "ui/Window.h"
 
 #include <vector>
 
-namespace nw::ui::web {
+namespace nw::ui {
 
 // Whether the control of that kind takes the focus.
 bool focusable(ControlKind k);
+
+// Whether the control has a place in its window's focus order.
+bool inFocusOrder(const ControlDef& c);
 
 // Control indexes in the window's focus order.
 std::vector<int> focusOrder(const Window& w);
@@ -26,10 +30,18 @@ int nextStop(const Window& w, int from, bool forward);
 // The option button that an arrow selects from `from` in its group, or -1.
 int nextInGroup(const Window& w, int from, bool forward);
 
-// The enabled, visible buttons whose access letter is `letter` (upper case), in table order.
+// The enabled, visible buttons whose access letter is `letter` (either case), in table order.
 std::vector<int> accessButtons(const Window& w, char letter);
 
 // The button an access key goes to: the only match, or the next match after the focus.
 int accessTarget(const Window& w, char letter);
 
-}  // namespace nw::ui::web
+// What Alt with `letter` does: the button it moves the focus to (-1: none), and whether it clicks
+// it, as it does when no other button has that letter.
+struct AccessKeyPress {
+    int button = -1;
+    bool clicks = false;
+};
+AccessKeyPress pressAccessKey(const Window& w, char letter);
+
+}  // namespace nw::ui

@@ -1,21 +1,31 @@
-#include "ui/web/Focus.h"
+#include "ui/KeyboardFocus.h"
 
-#include "ui/web/Paint.h"
+#include "ui/CaptionLayout.h"
+#include "ui/Stacking.h"
 
 #include <algorithm>
 
-namespace nw::ui::web {
+namespace nw::ui {
 
 namespace {
 
-bool canFocus(const Window& w, int i)
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The controls the window places, by index: one whose container is no frame of the window is
+// never drawn.
+std::vector<bool> placedControls(const WindowDef& w)
 {
-    const ControlDef& c = w.def().controls[static_cast<std::size_t>(i)];
-    const ControlState& s = w.state(Ctl{i});
-    return focusable(c.kind) && c.focus != kNoFocus && s.enabled && s.visible;
+    std::vector<bool> placed(w.controls.size(), false);
+    for (std::size_t i : stackingOrder(w))
+        placed[i] = true;
+    return placed;
 }
 
-bool isStop(const Window& w, int i)
+// Whether a control of the focus order takes the focus now.
+bool canFocus(const Window& w, int i) { return usable(w, Ctl{i}); }
+
+// Whether control `i` of the focus order `order` is a stop of Tab and Shift+Tab.
+bool isStop(const Window& w, const std::vector<int>& order, int i)
 {
     if (!canFocus(w, i))
         return false;
@@ -24,7 +34,6 @@ bool isStop(const Window& w, int i)
     if (c.kind != ControlKind::Option || w.selected(Ctl{i}))
         return true;
     // A group with nothing selected is entered at its first button.
-    const std::vector<int> order = focusOrder(w);
     for (int j : order) {
         const ControlDef& o = controls[static_cast<std::size_t>(j)];
         if (o.kind == ControlKind::Option && o.container == c.container && canFocus(w, j) &&
@@ -47,12 +56,15 @@ bool focusable(ControlKind k)
            k == ControlKind::TextBox;
 }
 
+bool inFocusOrder(const ControlDef& c) { return c.focus != kNoFocus && focusable(c.kind); }
+
 std::vector<int> focusOrder(const Window& w)
 {
     const auto controls = w.def().controls;
+    const std::vector<bool> placed = placedControls(w.def());
     std::vector<int> order;
     for (std::size_t i = 0; i < controls.size(); ++i)
-        if (controls[i].focus != kNoFocus && focusable(controls[i].kind))
+        if (inFocusOrder(controls[i]) && placed[i])
             order.push_back(static_cast<int>(i));
     std::stable_sort(order.begin(), order.end(), [&controls](int a, int b) {
         return controls[static_cast<std::size_t>(a)].focus <
@@ -63,10 +75,10 @@ std::vector<int> focusOrder(const Window& w)
 
 int initialFocus(const Window& w)
 {
-    if (w.focus >= 0 && static_cast<std::size_t>(w.focus) < w.controlCount() &&
-        canFocus(w, w.focus))
+    const std::vector<int> order = focusOrder(w);
+    if (std::find(order.begin(), order.end(), w.focus) != order.end() && canFocus(w, w.focus))
         return w.focus;
-    for (int i : focusOrder(w))
+    for (int i : order)
         if (canFocus(w, i))
             return i;
     return -1;
@@ -84,7 +96,7 @@ int nextStop(const Window& w, int from, bool forward)
             k = forward ? step - 1 : n - step;
         else
             k = forward ? (pos + step) % n : (pos + n - step % n) % n;
-        if (isStop(w, order[k]))
+        if (isStop(w, order, order[k]))
             return order[k];
     }
     return -1;
@@ -115,17 +127,14 @@ std::vector<int> accessButtons(const Window& w, char letter)
 {
     std::vector<int> out;
     const auto controls = w.def().controls;
+    const std::vector<bool> placed = placedControls(w.def());
+    const char key = upper(letter);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Ctl c{static_cast<int>(i)};
-        if (controls[i].kind != ControlKind::Button || !w.state(c).enabled || !w.state(c).visible)
+        if (controls[i].kind != ControlKind::Button || !placed[i] || !usable(w, c))
             continue;
-        const AccessCaption a = accessCaption(w.caption(c));
-        if (a.letter == kNoLetter)
-            continue;
-        char l = a.text[a.letter];
-        if (l >= 'a' && l <= 'z')
-            l = static_cast<char>(l - 'a' + 'A');
-        if (l == letter)
+        const char l = accessKey(w.caption(c));
+        if (l != 0 && l == key)
             out.push_back(static_cast<int>(i));
     }
     return out;
@@ -143,4 +152,9 @@ int accessTarget(const Window& w, char letter)
                                                                     : *(current + 1);
 }
 
-}  // namespace nw::ui::web
+AccessKeyPress pressAccessKey(const Window& w, char letter)
+{
+    return {accessTarget(w, letter), accessButtons(w, letter).size() == 1};
+}
+
+}  // namespace nw::ui
