@@ -1,5 +1,7 @@
 #include "ui/Announcement.h"
 
+#include "ui/CaptionLayout.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -109,18 +111,6 @@ std::optional<Ctl> headingOf(const WindowDef& w)
     return Ctl{static_cast<int>(*top)};
 }
 
-// A button's caption as read: the marks of its access key taken out ("&&" stands for one "&").
-std::string buttonText(std::string_view caption)
-{
-    std::string out;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size())
-            ++i;
-        out += caption[i];
-    }
-    return out;
-}
-
 // Spaces that lay out a caption say nothing.
 std::string spoken(std::string_view caption)
 {
@@ -189,7 +179,7 @@ std::string spokenTitle(const Window& w)
         out += part;
     }
     if (out.empty() && !w.openedBy.empty())
-        return spoken(buttonText(w.openedBy));
+        return spoken(accessCaption(w.openedBy).text);
     return out;
 }
 

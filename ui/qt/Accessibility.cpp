@@ -1,6 +1,7 @@
 #include "ui/qt/Accessibility.h"
 
 #include "ui/Announcement.h"
+#include "ui/CaptionLayout.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/Surface.h"
 
@@ -263,11 +264,7 @@ public:
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         // The caption without the "&" that marks an access key.
-        QString name = button_.text();
-        for (qsizetype i = 0; i < name.size(); ++i)
-            if (name[i] == QLatin1Char('&'))
-                name.remove(i, 1);
-        return name;
+        return qs(accessCaption(button_.text().toStdString()).text);
     }
 
     QAccessible::State state() const override
