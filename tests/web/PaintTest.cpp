@@ -14,31 +14,14 @@ using nw::ui::ControlKind;
 using nw::ui::web::Op;
 
 // A label too low for its three lines, with the room below it free or taken.
-constexpr ControlDef kFree[] = {
-    {.name = "lblLong",
-     .kind = ControlKind::Label,
-     .left = 150,
-     .top = 150,
-     .width = 1200,
-     .height = 450,
-     .caption = "one two three four five six seven eight nine"},
-};
-constexpr ControlDef kTaken[] = {
-    {.name = "lblLong",
-     .kind = ControlKind::Label,
-     .left = 150,
-     .top = 150,
-     .width = 1200,
-     .height = 450,
-     .caption = "one two three four five six seven eight nine"},
-    {.name = "lblBelow",
-     .kind = ControlKind::Label,
-     .left = 150,
-     .top = 600,
-     .width = 1200,
-     .height = 300,
-     .caption = "x"},
-};
+// clang-format off
+constexpr ControlDef kLong{.name = "lblLong", .kind = ControlKind::Label, .left = 150, .top = 150,
+    .width = 1200, .height = 450, .caption = "one two three four five six seven eight nine"};
+constexpr ControlDef kBelow{.name = "lblBelow", .kind = ControlKind::Label, .left = 150, .top = 600,
+    .width = 1200, .height = 300, .caption = "x"};
+// clang-format on
+constexpr ControlDef kFree[] = {kLong};
+constexpr ControlDef kTaken[] = {kLong, kBelow};
 constexpr nw::ui::WindowDef kFreeWindow{
     .name = "frmFree", .clientWidth = 3000, .clientHeight = 3000, .controls = kFree};
 constexpr nw::ui::WindowDef kTakenWindow{
