@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -192,6 +193,37 @@ TEST_P(KeyRepeatsTest, TellsARepeatFromAPress)
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeyRepeatsTest, testing::ValuesIn(kRepeatCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A key's release that went elsewhere while the program did not have the keyboard: the keys
+// held as it takes the keyboard again tell a new press from a repeat.
+TEST(KeyRepeats, AKeyReleasedElsewhereIsPressedAfresh)
+{
+    struct Case {
+        const char* name;
+        std::vector<quint32> heldAtFocus;
+        bool nextIsRepeat;
+    };
+    const Case cases[] = {
+        {"released elsewhere", {}, false},
+        {"another key held", {50}, false},
+        {"still held", {36}, true},
+        {"held with another", {50, 36}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nw::ui::qt::KeyRepeats repeats(true);
+        EXPECT_FALSE(repeats.repeated(kPress, 36, false));
+        EXPECT_FALSE(repeats.repeated(kPress, 50, false));
+        EXPECT_FALSE(repeats.repeated(kRelease, 50, false));
+        repeats.keysDown([&c](quint32 code) {
+            return std::find(c.heldAtFocus.begin(), c.heldAtFocus.end(), code) !=
+                   c.heldAtFocus.end();
+        });
+        EXPECT_EQ(repeats.repeated(kPress, 36, false), c.nextIsRepeat);
+        EXPECT_TRUE(repeats.repeated(kPress, 36, false)) << "now down: a repeat";
+        EXPECT_FALSE(repeats.repeated(kPress, 50, false)) << "released here: a new press";
+    }
+}
 
 // The desktop's double-click interval for the length of a test.
 class Interval {

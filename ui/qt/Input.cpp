@@ -50,6 +50,11 @@ bool KeyRepeats::repeated(QEvent::Type type, quint32 scanCode, bool markedRepeat
     return false;
 }
 
+void KeyRepeats::keysDown(const std::function<bool(quint32)>& down)
+{
+    std::erase_if(down_, [&down](quint32 scanCode) { return !down(scanCode); });
+}
+
 InputRouter::InputRouter(std::function<Surface*()> active, KeyRepeats repeats)
     : active_(std::move(active)), repeats_(std::move(repeats))
 {

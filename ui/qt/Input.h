@@ -42,6 +42,10 @@ public:
     bool repeated(QEvent::Type type, quint32 scanCode, bool markedRepeat);
     // The program has lost the keyboard: the keys held now are released elsewhere.
     void forget() { down_.clear(); }
+    // The program has taken the keyboard, and `down` tells which keys are held at that moment:
+    // any other was released while the keys went elsewhere (a window manager may hold them for
+    // a moment while the windows change), and its next press is the user's.
+    void keysDown(const std::function<bool(quint32)>& down);
 
 private:
     bool pressesOnly_;
@@ -57,6 +61,8 @@ public:
     // Hands the keys that came while no window waited for input to the active window, until
     // one of them leaves it hidden. Called as a display starts to wait, after its Activate.
     void flush();
+    // The keys held down as the program took the keyboard (see KeyRepeats::keysDown).
+    void keysDown(const std::function<bool(quint32)>& down) { repeats_.keysDown(down); }
 
 protected:
     bool eventFilter(QObject* target, QEvent* e) override;

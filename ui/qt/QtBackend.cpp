@@ -96,6 +96,10 @@ QtBackend::QtBackend()
     }();
     input_ = std::make_unique<qt::InputRouter>([this] { return activeSurface(); },
                                                qt::KeyRepeats(repeatsAsPresses));
+    if (repeatsAsPresses)
+        qt::x11::watchKeysAtFocus([this](const std::function<bool(unsigned)>& down) {
+            input_->keysDown([&down](quint32 code) { return down(code); });
+        });
     qApp->installEventFilter(input_.get());
     leaveAnyway_->setSingleShot(true);
     leaveAnyway_->setInterval(kLeaveAnywayMs);
@@ -146,7 +150,7 @@ QtBackend::QtBackend()
     QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, input_.get(), later);
 }
 
-QtBackend::~QtBackend() = default;
+QtBackend::~QtBackend() { qt::x11::watchKeysAtFocus({}); }
 
 void QtBackend::attach(ScreenHost& host)
 {
@@ -195,6 +199,7 @@ void QtBackend::present(Window& w, bool first)
         s.keepInReach();
     }
     qt::x11::setCaptionOnly(s, sizable);
+    qt::x11::reportKeysAtFocus(s);
     s.presented();
     arriving_ = &s;
     // Mapped anew, it comes in front of the program's other windows.

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sys/uio.h>
+#include <utility>
 
 namespace nw::ui::qt::x11 {
 
@@ -122,6 +123,28 @@ private:
     }
 };
 
+// The server sends the keys held down right after each focus change on a window that asked
+// for them, before any key event that follows.
+class KeymapFilter final : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t" || !keys)
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7F) != XCB_KEYMAP_NOTIFY)
+            return false;
+        // A bit for each keycode from 8 up, the first eight (never a key) left out.
+        const auto* k = reinterpret_cast<const xcb_keymap_notify_event_t*>(e);
+        keys([k](unsigned code) {
+            return code >= 8 && code < 256 && ((k->keys[code / 8 - 1] >> (code % 8)) & 1) != 0;
+        });
+        return true;
+    }
+
+    std::function<void(const std::function<bool(unsigned)>&)> keys;
+};
+
 }  // namespace
 
 void preferOverWayland()
@@ -160,6 +183,32 @@ void setCaptionOnly(QWidget& window, bool sizable)
     };
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom, atom, 32,
                         static_cast<std::uint32_t>(hints.size()), hints.data());
+}
+
+void reportKeysAtFocus(QWidget& window)
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_get_window_attributes_reply_t* now =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
+    if (!now)
+        return;
+    const std::uint32_t events = now->your_event_mask | XCB_EVENT_MASK_KEYMAP_STATE;
+    if (events != now->your_event_mask)
+        xcb_change_window_attributes(c, id, XCB_CW_EVENT_MASK, &events);
+    std::free(now);
+}
+
+void watchKeysAtFocus(std::function<void(const std::function<bool(unsigned)>& down)> keys)
+{
+    if (!connection())
+        return;
+    static KeymapFilter filter;
+    static const bool installed = (qGuiApp->installNativeEventFilter(&filter), true);
+    (void)installed;
+    filter.keys = std::move(keys);
 }
 
 bool repeatHeldKeysAsPresses()

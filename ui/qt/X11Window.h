@@ -3,6 +3,8 @@
 // What the program tells an X11 window manager, and what it hears back from the X server, beyond
 // what Qt says for it. Every function does nothing on another platform.
 
+#include <functional>
+
 class QWidget;
 
 namespace nw::ui::qt::x11 {
@@ -31,6 +33,16 @@ void setCaptionOnly(QWidget& window, bool sizable);
 // repeat mark on X11 is a guess from timestamps that takes a key typed twice in quick succession
 // for a repeat.
 bool repeatHeldKeysAsPresses();
+
+// Asks the server to tell, each time this window takes the keyboard focus, which keys are held
+// down at that moment (see watchKeysAtFocus). Called before each mapping, since Qt sets the
+// window's events anew when it creates the native window.
+void reportKeysAtFocus(QWidget& window);
+
+// Calls `keys` as a window that asked for it takes the focus, with whether each key (by keycode,
+// a key event's native scan code) is held down then. A key released while the focus was
+// elsewhere is not told to the program otherwise. An empty function stops the calls.
+void watchKeysAtFocus(std::function<void(const std::function<bool(unsigned)>& down)> keys);
 
 // Gives the keyboard focus to a window of the program that is on the screen. The window the
 // program shows takes the keys, whatever the user clicked before it came (a window manager that
