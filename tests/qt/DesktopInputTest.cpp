@@ -85,6 +85,33 @@ TEST(AccessKeys, AnAutoRepeatedAccessKeyDoesNothing)
     EXPECT_EQ(h.state().intPubYear, 1952);
 }
 
+// A window manager that lags behind gives the focus for a moment to another window of the
+// program between a key's press and its release: the button that Space holds down still clicks
+// at the release. (On the desktop, the window it gives it to is one the program has just hidden.)
+TEST(KeyTwice, SpaceOnAButtonClicksThoughTheFocusWentToAnotherWindowMeanwhile)
+{
+    QtHost h;
+    bool closedAtRelease = false;
+    h.show(win::frmCategory,
+           {
+               [] { press(Qt::Key_D, Qt::AltModifier); },  // frmCatHelp, its focus on Close
+               [&] {
+                   QWidget* close = h.control(win::frmCatHelp, "cmdCancel");
+                   ASSERT_EQ(QApplication::focusWidget(), close);
+                   QTest::keyPress(close, Qt::Key_Space);
+                   QWidget* under = h.widget(win::frmCategory);
+                   under->activateWindow();
+                   QTRY_VERIFY(QGuiApplication::focusWindow() == under->windowHandle());
+                   // The release comes to the window that has the focus now.
+                   QTest::keyRelease(under->focusWidget() ? under->focusWidget() : under,
+                                     Qt::Key_Space);
+                   closedAtRelease = !h.window(win::frmCatHelp).visible();
+               },
+               [] { press(Qt::Key_B, Qt::AltModifier); },
+           });
+    EXPECT_TRUE(closedAtRelease);
+}
+
 // A key event as the window system hands it on, at the widget that had the focus when the key
 // was typed: with its scan code, its timestamp and the toolkit's repeat mark.
 void sendKey(QWidget* at, QEvent::Type type, Qt::Key key, quint32 scanCode, quint64 time)

@@ -2,7 +2,9 @@
 
 #include "ui/qt/Surface.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -112,6 +114,8 @@ bool InputRouter::eventFilter(QObject* target, QEvent* e)
     case QEvent::KeyRelease:
         return e != sending_ && surfaceOf(target) &&
                keyEvent(target, *static_cast<const QKeyEvent*>(e));
+    case QEvent::FocusOut:
+        return keptFocus(target, static_cast<const QFocusEvent&>(*e));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick: {
@@ -125,7 +129,15 @@ bool InputRouter::eventFilter(QObject* target, QEvent* e)
 
 bool InputRouter::keyEvent(QObject* target, const QKeyEvent& k)
 {
-    const bool repeat = repeats_.repeated(k.type(), k.nativeScanCode(), k.isAutoRepeat());
+    // A key that a control leaves passes on to its parents, and through this filter again.
+    auto* widget = static_cast<QWidget*>(target);
+    const bool passedOn = judged_.event == &k && judged_.type == k.type() &&
+                          judged_.time == k.timestamp() && judged_.on &&
+                          widget->isAncestorOf(judged_.on);
+    const bool repeat = passedOn
+                            ? judged_.repeat
+                            : repeats_.repeated(k.type(), k.nativeScanCode(), k.isAutoRepeat());
+    judged_ = {&k, k.type(), k.timestamp(), widget, repeat};
     const Key key{k.type(),
                   k.key(),
                   k.modifiers(),
@@ -144,6 +156,22 @@ bool InputRouter::keyEvent(QObject* target, const QKeyEvent& k)
         return false;  // on its way already
     deliver(*to, key);
     return true;
+}
+
+bool InputRouter::keptFocus(QObject* target, const QFocusEvent& e) const
+{
+    if (e.reason() != Qt::ActiveWindowFocusReason || !target->isWidgetType())
+        return false;
+    const Surface* active = active_();
+    if (!active || surfaceOf(target) != active)
+        return false;
+    const QWindow* now = QGuiApplication::focusWindow();
+    if (!now || now == active->windowHandle())
+        return false;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == now)
+            return dynamic_cast<const Surface*>(w) != nullptr;
+    return false;
 }
 
 bool InputRouter::secondOfDoubleClick(const Surface* on, const QMouseEvent& e) const

@@ -12,6 +12,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QPointer>
 #include <QPointF>
 #include <QString>
 
@@ -19,8 +20,10 @@
 #include <functional>
 #include <vector>
 
+class QFocusEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QWidget;
 
 namespace nw::ui::qt {
 
@@ -80,6 +83,11 @@ private:
     Surface* ready() const;
     void deliver(Surface& to, const Key& k);
     bool keyEvent(QObject* target, const QKeyEvent& k);
+    // Whether the loss of the focus is kept from a control of the active window: a window
+    // manager that lags behind the program may give the focus for a moment to one of its windows
+    // that has just been hidden, and the control keeps its state meanwhile (a button that Space
+    // holds down is still down at the key's release, which the program hands on to it).
+    bool keptFocus(QObject* target, const QFocusEvent& e) const;
     // Whether a mouse event on `on` is kept from it.
     bool mouseEvent(Surface* on, const QMouseEvent& e);
     bool secondOfDoubleClick(const Surface* on, const QMouseEvent& e) const;
@@ -90,6 +98,14 @@ private:
     // The key being handed on, which passes this filter on its way.
     const QEvent* sending_ = nullptr;
     KeyRepeats repeats_;
+    // The key event last told from a repeat, and the widget it was on.
+    struct Judged {
+        const QEvent* event = nullptr;
+        QEvent::Type type = QEvent::None;
+        quint64 time = 0;
+        QPointer<QWidget> on;
+        bool repeat = false;
+    } judged_;
     // The last mouse press that reached the window active at the time.
     struct Press {
         const Surface* on = nullptr;
