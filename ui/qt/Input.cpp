@@ -112,6 +112,9 @@ bool InputRouter::eventFilter(QObject* target, QEvent* e)
     }
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+        // Every key from the window system comes to a window before its widgets.
+        if (!target->isWidgetType())
+            judged_ = {};
         return e != sending_ && surfaceOf(target) &&
                keyEvent(target, *static_cast<const QKeyEvent*>(e));
     case QEvent::FocusOut:
@@ -132,12 +135,12 @@ bool InputRouter::keyEvent(QObject* target, const QKeyEvent& k)
     // A key that a control leaves passes on to its parents, and through this filter again.
     auto* widget = static_cast<QWidget*>(target);
     const bool passedOn = judged_.event == &k && judged_.type == k.type() &&
-                          judged_.time == k.timestamp() && judged_.on &&
-                          widget->isAncestorOf(judged_.on);
+                          judged_.scanCode == k.nativeScanCode() && judged_.time == k.timestamp() &&
+                          judged_.on && judged_.on != widget && widget->isAncestorOf(judged_.on);
     const bool repeat = passedOn
                             ? judged_.repeat
                             : repeats_.repeated(k.type(), k.nativeScanCode(), k.isAutoRepeat());
-    judged_ = {&k, k.type(), k.timestamp(), widget, repeat};
+    judged_ = {&k, k.type(), k.nativeScanCode(), k.timestamp(), widget, repeat};
     const Key key{k.type(),
                   k.key(),
                   k.modifiers(),

@@ -12,8 +12,8 @@
 
 #include <QEvent>
 #include <QObject>
-#include <QPointer>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 
 #include <deque>
@@ -102,6 +102,7 @@ private:
     struct Judged {
         const QEvent* event = nullptr;
         QEvent::Type type = QEvent::None;
+        quint32 scanCode = 0;
         quint64 time = 0;
         QPointer<QWidget> on;
         bool repeat = false;
