@@ -85,12 +85,17 @@ TEST(AccessKeys, AnAutoRepeatedAccessKeyDoesNothing)
     EXPECT_EQ(h.state().intPubYear, 1952);
 }
 
-// A window manager that lags behind gives the focus for a moment to another window of the
-// program between a key's press and its release: the button that Space holds down still clicks
-// at the release. (On the desktop, the window it gives it to is one the program has just hidden.)
-TEST(KeyTwice, SpaceOnAButtonClicksThoughTheFocusWentToAnotherWindowMeanwhile)
+// A window manager that lags behind gives the focus for a moment to another window between a
+// key's press and its release (on the desktop: a window the program has just hidden, or none at
+// all): the button that Space holds down still clicks at the release.
+class FocusElsewhere : public testing::TestWithParam<bool> {};
+
+TEST_P(FocusElsewhere, SpaceOnAButtonClicksThoughTheFocusWentElsewhereMeanwhile)
 {
+    const bool ofTheProgram = GetParam();
     QtHost h;
+    QWidget outside;
+    outside.setWindowTitle(QStringLiteral("another program"));
     bool closedAtRelease = false;
     h.show(win::frmCategory,
            {
@@ -99,18 +104,34 @@ TEST(KeyTwice, SpaceOnAButtonClicksThoughTheFocusWentToAnotherWindowMeanwhile)
                    QWidget* close = h.control(win::frmCatHelp, "cmdCancel");
                    ASSERT_EQ(QApplication::focusWidget(), close);
                    QTest::keyPress(close, Qt::Key_Space);
-                   QWidget* under = h.widget(win::frmCategory);
-                   under->activateWindow();
-                   QTRY_VERIFY(QGuiApplication::focusWindow() == under->windowHandle());
+                   QWidget* elsewhere = ofTheProgram ? h.widget(win::frmCategory) : &outside;
+                   if (!ofTheProgram)
+                       outside.show();
+                   elsewhere->activateWindow();
+                   QTRY_VERIFY(QGuiApplication::focusWindow() == elsewhere->windowHandle());
+                   QWidget* at = elsewhere->focusWidget() ? elsewhere->focusWidget() : elsewhere;
+                   if (!ofTheProgram) {
+                       // A key released outside the program never reaches it: the focus comes
+                       // back first.
+                       outside.hide();
+                       h.widget(win::frmCatHelp)->activateWindow();
+                       QTRY_VERIFY(QGuiApplication::focusWindow() ==
+                                   h.widget(win::frmCatHelp)->windowHandle());
+                       at = close;
+                   }
                    // The release comes to the window that has the focus now.
-                   QTest::keyRelease(under->focusWidget() ? under->focusWidget() : under,
-                                     Qt::Key_Space);
+                   QTest::keyRelease(at, Qt::Key_Space);
                    closedAtRelease = !h.window(win::frmCatHelp).visible();
+                   outside.hide();
                },
                [] { press(Qt::Key_B, Qt::AltModifier); },
            });
     EXPECT_TRUE(closedAtRelease);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FocusElsewhere, testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "ToAnotherWindowOfTheProgram" : "ToNoWindowOfTheProgram");
+});
 
 // A key event as the window system hands it on, at the widget that had the focus when the key
 // was typed: with its scan code, its timestamp and the toolkit's repeat mark.

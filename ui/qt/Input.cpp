@@ -166,15 +166,7 @@ bool InputRouter::keptFocus(QObject* target, const QFocusEvent& e) const
     if (e.reason() != Qt::ActiveWindowFocusReason || !target->isWidgetType())
         return false;
     const Surface* active = active_();
-    if (!active || surfaceOf(target) != active)
-        return false;
-    const QWindow* now = QGuiApplication::focusWindow();
-    if (!now || now == active->windowHandle())
-        return false;
-    for (const QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowHandle() == now)
-            return dynamic_cast<const Surface*>(w) != nullptr;
-    return false;
+    return active && surfaceOf(target) == active;
 }
 
 bool InputRouter::secondOfDoubleClick(const Surface* on, const QMouseEvent& e) const

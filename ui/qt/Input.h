@@ -83,10 +83,11 @@ private:
     Surface* ready() const;
     void deliver(Surface& to, const Key& k);
     bool keyEvent(QObject* target, const QKeyEvent& k);
-    // Whether the loss of the focus is kept from a control of the active window: a window
-    // manager that lags behind the program may give the focus for a moment to one of its windows
-    // that has just been hidden, and the control keeps its state meanwhile (a button that Space
-    // holds down is still down at the key's release, which the program hands on to it).
+    // Whether the loss of the focus is kept from a control of the active window. While the
+    // windows change, a window manager that lags behind the program gives the focus for a moment
+    // to a window the program has just hidden, or to none; the control keeps its state meanwhile
+    // (a button that Space holds down is still down at the key's release, which the program
+    // hands on to it). Where the user has gone to another program, the control stays as it was.
     bool keptFocus(QObject* target, const QFocusEvent& e) const;
     // Whether a mouse event on `on` is kept from it.
     bool mouseEvent(Surface* on, const QMouseEvent& e);
