@@ -7,6 +7,7 @@ usage: deps_test.py SOURCE_DIR [unittest arguments]
 """
 
 import os
+import re
 import stat
 import subprocess
 import sys
@@ -84,6 +85,13 @@ class Deps(unittest.TestCase):
         with open(self.log) as f:
             calls = f.read().splitlines()
         return p.returncode, p.stdout.splitlines(), calls
+
+    def test_the_script_runs_every_command_from_the_path(self):
+        # Else a command named by its place would bypass the fakes and act on this machine.
+        with open(os.path.join(SOURCE, "scripts/deps.sh")) as f:
+            body = f.read().split("\n", 1)[1]
+        named = re.findall(r"(?<![\w.-])/(?:usr/)?(?:local/)?s?bin/[\w.+-]+", body)
+        self.assertEqual(named, [])
 
     def test_without_the_mirror_the_last_line_says_what_and_why(self):
         for uid, through in [(0, ""), (1000, "sudo ")]:
