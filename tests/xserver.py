@@ -31,12 +31,16 @@ def sanitizer_env():
 
 
 def start_wm(name, env, timeout=20.0):
-    """Starts the window manager `name` ("openbox" or "xfwm4") on env["DISPLAY"] in a process
-    group of its own (end it with stop_group) and waits until it manages the screen."""
+    """Starts the window manager `name` ("openbox", "xfwm4" or "lagging", the tests' own one
+    that lags behind) on env["DISPLAY"] in a process group of its own (end it with stop_group)
+    and waits until it manages the screen."""
     import time
     if name == "xfwm4":
         # Its settings come from a session bus; a private one ends with the group.
         command = ["dbus-run-session", "--", "xfwm4", "--compositor=off"]
+    elif name == "lagging":
+        command = ["/usr/bin/python3", os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                    "x11", "lagging_wm.py")]
     else:
         command = [name]
     wm = subprocess.Popen(command, env=dict(env, NO_AT_BRIDGE="1"), stdout=subprocess.DEVNULL,

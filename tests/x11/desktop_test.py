@@ -5,7 +5,7 @@ bars, keys typed faster than windows appear, a held access key, a double click, 
 shrinks, a window minimised, closed or destroyed from outside.
 
 usage: desktop_test.py WM NAMEWISE NAMEWISE_SCRIPT XWATCH CASE
-  WM is openbox or xfwm4; CASE is one of the functions named in CASES.
+  WM is openbox, xfwm4 or lagging (lagging_wm.py); CASE is one of the functions named in CASES.
 """
 
 import json

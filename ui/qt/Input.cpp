@@ -57,8 +57,9 @@ void KeyRepeats::keysDown(const std::function<bool(quint32)>& down)
     std::erase_if(down_, [&down](quint32 scanCode) { return !down(scanCode); });
 }
 
-InputRouter::InputRouter(std::function<Surface*()> active, KeyRepeats repeats)
-    : active_(std::move(active)), repeats_(std::move(repeats))
+InputRouter::InputRouter(std::function<Surface*()> active, KeyRepeats repeats,
+                         std::function<bool(const Surface&)> onScreen)
+    : active_(std::move(active)), onScreen_(std::move(onScreen)), repeats_(std::move(repeats))
 {
     QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
         if (!w)
@@ -69,7 +70,7 @@ InputRouter::InputRouter(std::function<Surface*()> active, KeyRepeats repeats)
 Surface* InputRouter::ready() const
 {
     Surface* s = active_();
-    return s && s->window().visible() ? s : nullptr;
+    return s && s->window().visible() && (!onScreen_ || onScreen_(*s)) ? s : nullptr;
 }
 
 void InputRouter::flush()

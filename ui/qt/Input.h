@@ -58,11 +58,15 @@ private:
 class InputRouter final : public QObject {
 public:
     // `active` gives the surface of the active window, or null while none waits for input.
-    // `repeats` tells held keys' repeats as the window system sends them.
-    InputRouter(std::function<Surface*()> active, KeyRepeats repeats = KeyRepeats());
+    // `repeats` tells held keys' repeats as the window system sends them. `onScreen` tells
+    // whether a window is on the screen: keys typed ahead wait until the window they would
+    // answer is, so that no window comes and goes faster than the window manager can follow.
+    InputRouter(std::function<Surface*()> active, KeyRepeats repeats = KeyRepeats(),
+                std::function<bool(const Surface&)> onScreen = {});
 
     // Hands the keys that came while no window waited for input to the active window, until
-    // one of them leaves it hidden. Called as a display starts to wait, after its Activate.
+    // one of them leaves it hidden. Called as a display starts to wait, after its Activate, and
+    // as its window comes on the screen.
     void flush();
     // The keys held down as the program took the keyboard (see KeyRepeats::keysDown).
     void keysDown(const std::function<bool(quint32)>& down) { repeats_.keysDown(down); }
@@ -94,7 +98,9 @@ private:
     bool secondOfDoubleClick(const Surface* on, const QMouseEvent& e) const;
 
     std::function<Surface*()> active_;
-    // Keys that came while the innermost display's window had been hidden, in order.
+    std::function<bool(const Surface&)> onScreen_;
+    // Keys that came while the innermost display's window had been hidden or was not yet on the
+    // screen, in order.
     std::deque<Key> waiting_;
     // The key being handed on, which passes this filter on its way.
     const QEvent* sending_ = nullptr;

@@ -43,6 +43,9 @@ namespace {
 // Waiting longer than this for the window manager to focus the next window, the windows the
 // program has hidden are unmapped anyway.
 constexpr int kLeaveAnywayMs = 1000;
+// Waiting longer than this for the window manager to put a window on the screen, the keys typed
+// ahead answer it anyway.
+constexpr int kMapBoundMs = 3000;
 
 [[noreturn]] void destroyedFromOutside(QWidget& window)
 {
@@ -78,7 +81,7 @@ private:
 
 QtBackend::QtBackend()
     : fonts_(std::make_unique<qt::FontBook>()), leaveAnyway_(std::make_unique<QTimer>()),
-      refocus_(std::make_unique<QTimer>())
+      refocus_(std::make_unique<QTimer>()), mapBound_(std::make_unique<QTimer>())
 {
     static const bool repeatsAsPresses = [] {
         // The windows are left only through their own buttons, never by closing the last one.
@@ -94,8 +97,12 @@ QtBackend::QtBackend()
         qt::x11::keepHiddenWindowsOff();
         return qt::x11::repeatHeldKeysAsPresses();
     }();
-    input_ = std::make_unique<qt::InputRouter>([this] { return activeSurface(); },
-                                               qt::KeyRepeats(repeatsAsPresses));
+    // A window answered before the window manager has mapped it would be hidden before it is
+    // mapped; the manager would then map it late and give it the focus, which falls to no window
+    // as the program takes it down again, and the keys typed then would be lost.
+    input_ = std::make_unique<qt::InputRouter>(
+        [this] { return activeSurface(); }, qt::KeyRepeats(repeatsAsPresses),
+        [this](const qt::Surface& s) { return &s != mapping_; });
     if (repeatsAsPresses)
         qt::x11::watchKeysAtFocus([this](const std::function<bool(unsigned)>& down) {
             input_->keysDown([&down](quint32 code) { return down(code); });
@@ -113,7 +120,12 @@ QtBackend::QtBackend()
             s && s == activeSurface() && s->windowHandle()->isExposed())
             takeFocus(*s);
     });
+    mapBound_->setSingleShot(true);
+    mapBound_->setInterval(kMapBoundMs);
+    QObject::connect(mapBound_.get(), &QTimer::timeout, input_.get(), [this] { mapped(); });
     exposure_ = std::make_unique<OnExpose>([this](QWindow& w) {
+        if (mapping_ && mapping_->windowHandle() == &w)
+            mapped();
         qt::Surface* s = activeSurface();
         if (!s || s != arriving_ || s->windowHandle() != &w)
             return;
@@ -122,7 +134,13 @@ QtBackend::QtBackend()
         takeFocus(*s);
         refocus_->start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     });
-    QObject::connect(leaveAnyway_.get(), &QTimer::timeout, input_.get(), [this] { leave(); });
+    // Counted from the time the next window is on the screen.
+    QObject::connect(leaveAnyway_.get(), &QTimer::timeout, input_.get(), [this] {
+        if (mapping_)
+            leaveAnyway_->start();
+        else
+            leave();
+    });
     QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, input_.get(),
                      [this](QWindow* focus) {
                          const qt::Surface* s = activeSurface();
@@ -213,6 +231,21 @@ void QtBackend::present(Window& w, bool first)
     }
     if (stillUp)
         s.raise();
+    if (s.windowHandle()->isExposed()) {
+        mapping_ = nullptr;
+        mapBound_->stop();
+    } else {
+        mapping_ = &s;
+        mapBound_->start();
+    }
+}
+
+void QtBackend::mapped()
+{
+    mapping_ = nullptr;
+    mapBound_->stop();
+    // Out of the window system's event, which must not wait on a nested display.
+    QTimer::singleShot(0, input_.get(), [this] { input_->flush(); });
 }
 
 void QtBackend::activate(Window& w)
