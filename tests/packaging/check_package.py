@@ -384,9 +384,11 @@ def start_and_exit(argv, tmp, path="/usr/bin:/bin", runs=1, traced=False):
     shows, and leaves it by Exit; returns the WM_CLASS of the opening window."""
     xvfb, display = start_xvfb(cwd=tmp)
     env = private_env(tmp, display, path)
-    if traced and "ASAN_OPTIONS" in env:
-        # The leak check cannot run under ptrace; the untraced starts still make it.
-        env["ASAN_OPTIONS"] += ":detect_leaks=0"
+    if traced:
+        # The leak check of a sanitizer build cannot run under ptrace, and a sanitizer build runs
+        # it unless told not to; the untraced starts still make it. Other builds ignore this.
+        env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"),
+                                                     "detect_leaks=0"]))
     try:
         for _ in range(runs):
             app = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, cwd=env["HOME"])
