@@ -110,7 +110,10 @@ class Desktop:
         with open(self.err_path, "w") as err:
             self.app = subprocess.Popen([self.namewise], env=self.env, stdout=subprocess.DEVNULL,
                                         stderr=err)
-        line = self.events.expect("map " + SPLASH)
+        try:
+            line = self.events.expect("map " + SPLASH)
+        except Failure as e:
+            raise Failure(f"{e}; {self.app_state()}") from None
         deadline = time.monotonic() + TIMEOUT
         while True:
             focus = self.run(["xdotool", "getwindowfocus", "getwindowname"],
@@ -185,6 +188,13 @@ class Desktop:
             raise Failure(f"no frame extents: {extents}")
         left, right, top, bottom = (int(v) for v in extents.split("=")[1].split(","))
         return x - left, y - top, x + w + right, y + h + bottom
+
+    def app_state(self):
+        """Whether the program still runs, or how it ended and its last words."""
+        if self.app.poll() is None:
+            return "the program still runs"
+        err = self.app_err().strip().splitlines()
+        return f"the program ended with {self.app.returncode}: {err[-3:]}"
 
     def app_err(self):
         with open(self.err_path) as f:

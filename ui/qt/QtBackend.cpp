@@ -104,9 +104,8 @@ QtBackend::QtBackend()
         [this] { return activeSurface(); }, qt::KeyRepeats(repeatsAsPresses),
         [this](const qt::Surface& s) { return &s != mapping_; });
     if (repeatsAsPresses)
-        qt::x11::watchKeysAtFocus([this](const std::function<bool(unsigned)>& down) {
-            input_->keysDown([&down](quint32 code) { return down(code); });
-        });
+        qt::x11::watchKeysAtFocus(
+            [this](const std::function<bool(unsigned)>& down) { input_->keysDown(down); });
     qApp->installEventFilter(input_.get());
     leaveAnyway_->setSingleShot(true);
     leaveAnyway_->setInterval(kLeaveAnywayMs);
