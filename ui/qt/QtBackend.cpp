@@ -102,7 +102,7 @@ QtBackend::QtBackend()
     // as the program takes it down again, and the keys typed then would be lost.
     input_ = std::make_unique<qt::InputRouter>(
         [this] { return activeSurface(); }, qt::KeyRepeats(repeatsAsPresses),
-        [this](const qt::Surface& s) { return &s != mapping_; });
+        [this](const qt::Surface& s) { return &s != arriving_ || !mapBound_->isActive(); });
     if (repeatsAsPresses)
         qt::x11::watchKeysAtFocus(
             [this](const std::function<bool(unsigned)>& down) { input_->keysDown(down); });
@@ -121,21 +121,24 @@ QtBackend::QtBackend()
     });
     mapBound_->setSingleShot(true);
     mapBound_->setInterval(kMapBoundMs);
-    QObject::connect(mapBound_.get(), &QTimer::timeout, input_.get(), [this] { mapped(); });
+    QObject::connect(mapBound_.get(), &QTimer::timeout, input_.get(), [this] { keysGoOn(); });
     exposure_ = std::make_unique<OnExpose>([this](QWindow& w) {
-        if (mapping_ && mapping_->windowHandle() == &w)
-            mapped();
-        qt::Surface* s = activeSurface();
-        if (!s || s != arriving_ || s->windowHandle() != &w)
+        if (!arriving_ || arriving_->windowHandle() != &w)
             return;
-        arriving_ = nullptr;
+        qt::Surface* s = std::exchange(arriving_, nullptr);
+        if (mapBound_->isActive()) {
+            mapBound_->stop();
+            keysGoOn();
+        }
+        if (s != activeSurface())
+            return;
         arrived_ = s;
         takeFocus(*s);
         refocus_->start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     });
     // Counted from the time the next window is on the screen.
     QObject::connect(leaveAnyway_.get(), &QTimer::timeout, input_.get(), [this] {
-        if (mapping_)
+        if (mapBound_->isActive())
             leaveAnyway_->start();
         else
             leave();
@@ -230,19 +233,14 @@ void QtBackend::present(Window& w, bool first)
     }
     if (stillUp)
         s.raise();
-    if (s.windowHandle()->isExposed()) {
-        mapping_ = nullptr;
+    if (s.windowHandle()->isExposed())
         mapBound_->stop();
-    } else {
-        mapping_ = &s;
+    else
         mapBound_->start();
-    }
 }
 
-void QtBackend::mapped()
+void QtBackend::keysGoOn()
 {
-    mapping_ = nullptr;
-    mapBound_->stop();
     // Out of the window system's event, which must not wait on a nested display.
     QTimer::singleShot(0, input_.get(), [this] { input_->flush(); });
 }

@@ -51,8 +51,9 @@ private:
     qt::Surface* existing(const Window& w) const;
     qt::Surface* activeSurface() const;
     void leave();
-    // The window is on the screen, or the wait for it is over: the keys typed ahead go on.
-    void mapped();
+    // The window presented last is on the screen, or the wait for it is over: the keys typed
+    // ahead go on.
+    void keysGoOn();
     void keepShownInReach();
     // On X11, the keyboard focus to a window on the screen that has not got it.
     void takeFocus(qt::Surface& s);
@@ -67,9 +68,8 @@ private:
     std::unique_ptr<QTimer> leaveAnyway_;
     // Runs out when a double click that may have brought up the active window has ended.
     std::unique_ptr<QTimer> refocus_;
-    // The window presented last while the window manager has still to put it on the screen, or
-    // null: the keys typed ahead wait for it, at most until mapBound_ runs out.
-    qt::Surface* mapping_ = nullptr;
+    // Runs while the window presented last (arriving_) is still to come on the screen: the keys
+    // typed ahead wait for it until then, or until it runs out.
     std::unique_ptr<QTimer> mapBound_;
     // The window presented last, until it is on the screen; then until refocus_ runs out.
     qt::Surface* arriving_ = nullptr;
