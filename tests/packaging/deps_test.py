@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """scripts/deps.sh against a made-up machine: dpkg-query, id, stat, sudo and apt-get are small
 fakes on a PATH of the test's own, so that what apt does when it cannot reach its mirror is tried
-without touching the machine's packages.
+without touching the machine's packages. Should the script ever reach the real apt or dpkg all
+the same, their settings point them at an empty root of the test's own.
 
 usage: deps_test.py SOURCE_DIR [unittest arguments]
 """
@@ -65,6 +66,12 @@ class Deps(unittest.TestCase):
                        os.path.join(self.bin, tool))
         self.log = os.path.join(self.tmp.name, "log")
         open(self.log, "w").close()
+        root = os.path.join(self.tmp.name, "root")
+        self.admindir = os.path.join(root, "var", "lib", "dpkg")
+        os.makedirs(self.admindir)
+        self.apt_config = os.path.join(self.tmp.name, "apt.conf")
+        with open(self.apt_config, "w") as f:
+            f.write(f'Dir "{root}/";\n')
 
     def tearDown(self):
         self.tmp.cleanup()
@@ -79,7 +86,8 @@ class Deps(unittest.TestCase):
     def deps(self, uid, status="", apt_status=0, sudo=True):
         self.fake("dpkg-query", "id", "stat", "apt-get", *(["sudo"] if sudo else []))
         env = {"PATH": self.bin, "FAKE_LOG": self.log, "FAKE_UID": str(uid),
-               "FAKE_STATUS": status, "FAKE_APT_STATUS": str(apt_status)}
+               "FAKE_STATUS": status, "FAKE_APT_STATUS": str(apt_status),
+               "APT_CONFIG": self.apt_config, "DPKG_ADMINDIR": self.admindir}
         p = subprocess.run([os.path.join(SOURCE, "scripts/deps.sh"), "run"], env=env,
                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         with open(self.log) as f:
