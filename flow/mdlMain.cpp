@@ -12,12 +12,14 @@ using namespace win;
 // Each table below has one entry per step, in two lines: the step, its guard and the step to
 // go to when the guard is false, the article stored before the window, and the window shown
 // or the procedure called; then Back (intNav 1), whether intNav 2 enters the same step again,
-// and where any other answer leads. {} marks what a step does not have.
+// and where any other answer leads. {} marks what a step does not have; Return leaves the
+// procedure.
 
 // Main's steps.
 namespace M {
-enum : int {
-    Opening = 1,
+enum class StepId {
+    Return,
+    Opening,
     NewName,
     Category,
     TradeVerdict,
@@ -35,15 +37,16 @@ enum : int {
     EarlierReplacement,
     Priority,
 };
+using enum StepId;
 
-bool chimaera(const Program& p) { return p.state.intCategory == 6; }
-bool grex(const Program& p) { return p.state.intCategory == 3; }
-bool after2009(const Program& p) { return p.state.intPubYear > 2009; }
+bool chimaera(const Program& p) { return p.state.intCategory == category::GraftChimaera; }
+bool grex(const Program& p) { return p.state.intCategory == category::Grex; }
+bool after2009(const Program& p) { return p.state.intPubYear > period::To2009; }
 // Codes 0 to 5: a graft chimaera examined as such keeps 6 after its branch.
-bool notChimaera(const Program& p) { return p.state.intCategory < 6; }
+bool notChimaera(const Program& p) { return p.state.intCategory < category::GraftChimaera; }
 bool needsDescription(const Program& p)
 {
-    return p.state.intCategory < 3 && p.state.intPubYear > 1958;
+    return p.state.intCategory < category::Grex && p.state.intPubYear > period::To1958;
 }
 
 void newName(Program& p)
@@ -55,13 +58,13 @@ void newName(Program& p)
 }
 
 // Trade designations and trademarks go straight to the unestablished verdict.
-int categoryAnswer(Program& p, int)
+StepId categoryAnswer(Program& p)
 {
-    if (p.state.intCategory == 4) {
+    if (p.state.intCategory == category::TradeDesignation) {
         p.state.strArticle = "13.1";
         return TradeVerdict;
     }
-    if (p.state.intCategory == 5) {
+    if (p.state.intCategory == category::Trademark) {
         p.state.strArticle = "App.X h";
         return TradeVerdict;
     }
@@ -69,25 +72,28 @@ int categoryAnswer(Program& p, int)
 }
 
 // A graft chimaera examined like a cultivar goes back through its own branch, as a chimaera.
-int epithetBack(Program& p, int)
+StepId epithetBack(Program& p)
 {
-    if (p.state.intCategory == 0) {
-        p.state.intCategory = 6;
+    if (p.state.intCategory == category::ChimaeraAsCultivar) {
+        p.state.intCategory = category::GraftChimaera;
         return ChimaeraBranch;
     }
-    return p.state.intCategory == 3 ? GrexParentage : StartingDate;
+    return p.state.intCategory == category::Grex ? GrexParentage : StartingDate;
 }
 
-int publicationBack(Program& p, int)
+StepId publicationBack(Program& p)
 {
     p.state.blnRetainsBotName = kFalse;
-    return p.state.intCategory == 6 ? ChimaeraBranch : GrexParentage;
+    return p.state.intCategory == category::GraftChimaera ? ChimaeraBranch : GrexParentage;
 }
 
-int priorityBack(Program& p, int) { return p.state.intCategory == 6 ? Publication : Agreement; }
+StepId priorityBack(Program& p)
+{
+    return p.state.intCategory == category::GraftChimaera ? Publication : Agreement;
+}
 
 // clang-format off
-constexpr Step kSteps[] = {
+constexpr Step<StepId> kSteps[] = {
     // step              guard             if false       article            shows or calls
     //                   back              on 2   otherwise
     {Opening,            {},               {},            {},                frmCultSplash,
@@ -126,38 +132,40 @@ constexpr Step kSteps[] = {
                          priorityBack,     again, NewName},
 };
 // clang-format on
-static_assert(numberedInOrder(kSteps));
+static_assert(wellFormed(kSteps));
 
 }  // namespace M
 
 // CheckChimaera's steps.
 namespace C {
-enum : int { SameGenus = 1, Intergeneric, Parents, Homonym };
+enum class StepId { Return, SameGenus, Intergeneric, Parents, Homonym };
+using enum StepId;
 
 bool otherGenera(const Program& p) { return tagIs(p, frmChimSameGen, "no"); }
 
 // clang-format off
-constexpr Step kSteps[] = {
+constexpr Step<StepId> kSteps[] = {
     // step        guard         if false article shows or calls
     //             back          on 2   otherwise
     {SameGenus,    {},           {},      {},     frmChimSameGen,
-                   kReturn,      {},    onTag<"yes", kReturn, Intergeneric>},
+                   Return,       {},    onTag<"yes", Return, Intergeneric>},
     {Intergeneric, otherGenera,  Parents, {},     frmIntergen,
-                   SameGenus,    {},    onTag<"E", kReturn, Parents>},
+                   SameGenus,    {},    onTag<"E", Return, Parents>},
     {Parents,      {},           {},      "27.3", frmChimParents,
                    Intergeneric, again, failOn<"fail", Homonym>},
     {Homonym,      {},           {},      "24.3", frmChimHomo,
-                   Parents,      again, failOn<"fail", kReturn>},
+                   Parents,      again, failOn<"fail", Return>},
 };
 // clang-format on
-static_assert(numberedInOrder(kSteps));
+static_assert(wellFormed(kSteps));
 
 }  // namespace C
 
 // CheckEpithet's steps.
 namespace E {
-enum : int {
-    BotCorrect = 1,
+enum class StepId {
+    Return,
+    BotCorrect,
     Latin,
     BotName,
     BotName1,
@@ -166,43 +174,43 @@ enum : int {
     LongName,
     OwnGenus,
     Proscribed,
-    Confuse
+    Confuse,
 };
+using enum StepId;
 
-// Codes 0 and 1: a cultivar, or a graft chimaera whose epithet is examined like a cultivar's.
-bool cultivar(const Program& p) { return p.state.intCategory < 2; }
+bool cultivar(const Program& p) { return examinedAsCultivar(p.state); }
 bool cultivarCode(const Program& p) { return tagIs(p, frmStyle, "code") && cultivar(p); }
 bool wordsAfter1995(const Program& p)
 {
-    return tagIs(p, frmStyle, "word") && p.state.intPubYear > 1995;
+    return tagIs(p, frmStyle, "word") && p.state.intPubYear > period::To1995;
 }
 bool cultivarWordsAfter1958(const Program& p)
 {
-    return tagIs(p, frmStyle, "word") && p.state.intPubYear > 1958 && cultivar(p);
+    return tagIs(p, frmStyle, "word") && p.state.intPubYear > period::To1958 && cultivar(p);
 }
 
-int botNameAnswer(Program& p, int window)
+StepId botNameAnswer(Program& p, win::Id window)
 {
     if (tagIs(p, window, "N"))
-        return kReturn;
+        return Return;
     return failOn<"U", BotName1>(p, window);
 }
 
-int botName1Answer(Program& p, int window)
+StepId botName1Answer(Program& p, win::Id window)
 {
     if (tagIs(p, window, "N"))
         p.state.blnFailed = kTrue;
     if (tagIs(p, window, "Y"))
         p.state.blnRetainsBotName = kTrue;
-    return kReturn;
+    return Return;
 }
 
 // clang-format off
-constexpr Step kSteps[] = {
+constexpr Step<StepId> kSteps[] = {
     // step      guard                   if false    article        shows or calls
     //           back                    on 2   otherwise
     {BotCorrect, {},                     {},         {},            frmBotCorrect,
-                 kReturn,                {},    Latin},
+                 Return,                 {},    Latin},
     {Latin,      {},                     {},         {},            frmLatin,
                  BotCorrect,             {},    onTag<"latin", BotName, Style>},
     {BotName,    {},                     {},         "21.11",       frmBotName,
@@ -219,11 +227,11 @@ constexpr Step kSteps[] = {
                  LongName,               again, failOn<"Y", Proscribed>},
     {Proscribed, {},                     {},         "21.16-21.19", frmProscribed,
                  Style,                  again, failOn<"fail", Confuse>},
-    {Confuse,    cultivarWordsAfter1958, kReturn,    "21.22-21.24", frmConfuse,
-                 Proscribed,             again, failOn<"fail", kReturn>},
+    {Confuse,    cultivarWordsAfter1958, Return,     "21.22-21.24", frmConfuse,
+                 Proscribed,             again, failOn<"fail", Return>},
 };
 // clang-format on
-static_assert(numberedInOrder(kSteps));
+static_assert(wellFormed(kSteps));
 
 }  // namespace E
 

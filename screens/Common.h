@@ -8,7 +8,6 @@
 #include "screens/Windows.h"
 #include "ui/Window.h"
 
-#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -171,22 +170,11 @@ void exitProgram(Program& p, ui::Window& self);
 // The Cancel of every reference window: the question window underneath becomes active again.
 void closeReference(Program& p, ui::Window& self);
 
-// A text given as a template argument, so that a fixed answer can be a handler of its own.
-template <std::size_t N> struct Literal {
-    constexpr Literal(const char (&s)[N])
-    {
-        for (std::size_t i = 0; i < N; ++i)
-            text[i] = s[i];
-    }
-    constexpr std::string_view view() const { return {text, N - 1}; }
-    char text[N]{};
-};
-
 // The Click of a button that always gives the same answer: `answers<"N">`.
-template <Literal Tag> void answers(Program& p, ui::Window& self) { answer(p, self, Tag.view()); }
+template <TagText Tag> void answers(Program& p, ui::Window& self) { answer(p, self, Tag.view()); }
 
 // The Click of a button whose answer always fails the name: `fails<"Y">`.
-template <Literal Tag> void fails(Program& p, ui::Window& self)
+template <TagText Tag> void fails(Program& p, ui::Window& self)
 {
     failWith(p, self, Tag.view(), win::frmUnestablished);
 }

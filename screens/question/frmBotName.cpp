@@ -26,7 +26,7 @@ void cmdNo_Click(Program& p, ui::Window& self)
     // Up to 1958 an epithet so based was still allowed; from 1959 on it makes the name
     // unestablished.
     self.setTag("N");
-    if (p.state.intPubYear < 1959) {
+    if (p.state.intPubYear <= period::To1958) {
         p.host.hide(self);
         return;
     }

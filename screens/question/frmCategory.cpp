@@ -45,18 +45,18 @@ void cmdHelp_Click(Program& p, ui::Window&) { p.host.show(win::frmCatHelp); }
 void cmdNext_Click(Program& p, ui::Window& self)
 {
     // optCat6 is never tested: none of the first five selected means a graft chimaera.
-    std::int16_t category = 6;
+    std::int16_t code = category::GraftChimaera;
     if (self.selected(ctl["optCat1"]))
-        category = 1;
+        code = category::Cultivar;
     else if (self.selected(ctl["optCat2"]))
-        category = 2;
+        code = category::Group;
     else if (self.selected(ctl["optCat3"]))
-        category = 3;
+        code = category::Grex;
     else if (self.selected(ctl["optCat4"]))
-        category = 4;
+        code = category::TradeDesignation;
     else if (self.selected(ctl["optCat5"]))
-        category = 5;
-    p.state.intCategory = category;
+        code = category::Trademark;
+    p.state.intCategory = code;
     p.host.hide(self);
 }
 

@@ -29,7 +29,7 @@ void cmdHelp_Click(Program& p, ui::Window&) { p.host.show(win::frmChimHelp); }
 void cmdYes_Click(Program& p, ui::Window& self)
 {
     // Parents in one genus: the epithet is examined like a cultivar epithet.
-    p.state.intCategory = 0;
+    p.state.intCategory = category::ChimaeraAsCultivar;
     answer(p, self, "yes");
 }
 

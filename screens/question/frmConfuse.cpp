@@ -39,7 +39,7 @@ constexpr ui::Controls<kControls> ctl;
 void Form_Activate(Program& p, ui::Window& self)
 {
     questionActivate(p, self);
-    if (p.state.intPubYear > 1995) {
+    if (p.state.intPubYear > period::To1995) {
         self.setEnabled(ctl["chkSyn"], true);
     } else {
         self.setValue(ctl["chkSyn"], ui::kUnticked);

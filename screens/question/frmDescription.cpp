@@ -33,7 +33,7 @@ constexpr ui::Controls<kControls> ctl;
 void Form_Activate(Program& p, ui::Window& self)
 {
     questionActivate(p, self);
-    self.setVisible(ctl["lblGroup"], p.state.intCategory == 2);
+    self.setVisible(ctl["lblGroup"], p.state.intCategory == category::Group);
 }
 
 constexpr ui::ClickDef kClicks[] = {

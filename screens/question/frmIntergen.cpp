@@ -24,14 +24,14 @@ constexpr ui::Controls<kControls> ctl;
 void cmdBack_Click(Program& p, ui::Window& self)
 {
     // Going back always leaves the graft-chimaera category, whatever an earlier answer set.
-    p.state.intCategory = 6;
+    p.state.intCategory = category::GraftChimaera;
     questionBack(p, self);
 }
 
 void cmdEpithet_Click(Program& p, ui::Window& self)
 {
     // The epithet is examined like a cultivar epithet.
-    p.state.intCategory = 0;
+    p.state.intCategory = category::ChimaeraAsCultivar;
     answer(p, self, "E");
 }
 

@@ -58,7 +58,7 @@ constexpr Condition kConditions[] = {
 void Form_Activate(Program& p, ui::Window& self)
 {
     questionActivate(p, self);
-    const bool group = p.state.intCategory == 2;
+    const bool group = p.state.intCategory == category::Group;
     if (group)
         self.setValue(ctl["chkOrig"], ui::kTicked);
     self.setEnabled(ctl["chkOrig"], !group);

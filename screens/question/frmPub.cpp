@@ -56,13 +56,13 @@ void Form_Activate(Program& p, ui::Window& self)
     self.setValue(ctl["chkPub3"], ui::kTicked);
     const std::int16_t year = p.state.intPubYear;
     // Before 1959 a publication need not be dated, so that condition cannot be unticked.
-    self.setEnabled(ctl["chkPub2"], year > 1958);
-    self.setVisible(ctl["lblJap"], year < 1953);
-    if (p.state.intCategory == 6) {
-        const bool chimaeraRules = year > 1952;
+    self.setEnabled(ctl["chkPub2"], year > period::To1958);
+    self.setVisible(ctl["lblJap"], year <= period::Before1953);
+    if (p.state.intCategory == category::GraftChimaera) {
+        const bool chimaeraRules = year > period::Before1953;
         self.setVisible(ctl["lblAuto"], !chimaeraRules);
         self.setVisible(ctl["lblChimAuto"], chimaeraRules);
-        self.setVisible(ctl["lblChimSeed"], year > 1972);
+        self.setVisible(ctl["lblChimSeed"], year > period::To1972);
     } else {
         self.setVisible(ctl["lblAuto"], true);
         self.setVisible(ctl["lblChimAuto"], false);

@@ -45,21 +45,19 @@ struct Period {
 
 // clang-format off
 constexpr Period kPeriods[] = {
-    {ctl["optDate1"], 1952},
-    {ctl["optDate2"], 1958},
-    {ctl["optDate3"], 1972},
-    {ctl["optDate4"], 1995},
-    {ctl["optDate5"], 2003},
-    {ctl["optDate6"], 2009},
+    {ctl["optDate1"], period::Before1953},
+    {ctl["optDate2"], period::To1958},
+    {ctl["optDate3"], period::To1972},
+    {ctl["optDate4"], period::To1995},
+    {ctl["optDate5"], period::To2003},
+    {ctl["optDate6"], period::To2009},
 };
 // clang-format on
 
-// "After 2009" is never tested: none of the others selected means the open period.
-constexpr std::int16_t kOpenPeriod = 2010;
-
 void cmdNext_Click(Program& p, ui::Window& self)
 {
-    std::int16_t year = kOpenPeriod;
+    // "After 2009" is never tested: none of the others selected means the open period.
+    std::int16_t year = period::After2009;
     for (const Period& period : kPeriods)
         if (self.selected(period.option)) {
             year = period.lastYear;

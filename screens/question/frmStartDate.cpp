@@ -32,7 +32,8 @@ constexpr ui::Controls<kControls> ctl;
 void Form_Activate(Program& p, ui::Window& self)
 {
     questionActivate(p, self);
-    self.setCaption(ctl["lblInfo"], p.state.intCategory == 3 ? kBefore1858 : kBefore1753);
+    self.setCaption(ctl["lblInfo"],
+                    p.state.intCategory == category::Grex ? kBefore1858 : kBefore1753);
 }
 
 constexpr ui::ClickDef kClicks[] = {

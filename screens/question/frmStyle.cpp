@@ -38,7 +38,7 @@ constexpr ui::Controls<kControls> ctl;
 void Form_Activate(Program& p, ui::Window& self)
 {
     questionActivate(p, self);
-    self.setEnabled(ctl["optCode"], p.state.intCategory < 2);
+    self.setEnabled(ctl["optCode"], examinedAsCultivar(p.state));
 }
 
 void cmdNext_Click(Program& p, ui::Window& self)
@@ -52,7 +52,7 @@ void cmdNext_Click(Program& p, ui::Window& self)
     else if (self.selected(ctl["optCode"]))
         style = "code";
     // A single letter or a number alone is no longer established after 2003.
-    if ((style == "num" || style == "let") && p.state.intPubYear > 2003)
+    if ((style == "num" || style == "let") && p.state.intPubYear > period::To2003)
         failWith(p, self, "fail", win::frmUnestablished);
     else
         answer(p, self, style);

@@ -33,8 +33,8 @@ constexpr ui::Controls<kControls> ctl;
 // A reference window leaves intNav alone.
 void Form_Activate(Program& p, ui::Window& self)
 {
-    self.setVisible(ctl["lblVar"], p.state.intPubYear > 1958);
-    const bool after1995 = p.state.intPubYear > 1995;
+    self.setVisible(ctl["lblVar"], p.state.intPubYear > period::To1958);
+    const bool after1995 = p.state.intPubYear > period::To1995;
     self.setVisible(ctl["lblWord"], after1995);
     self.setVisible(ctl["lblPunct"], after1995);
 }

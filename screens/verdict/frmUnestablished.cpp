@@ -34,7 +34,7 @@ constexpr ui::Controls<kControls> ctl;
 void Form_Activate(Program& p, ui::Window& self)
 {
     verdictActivateWithArticle(p, self, ctl["txtArticle"]);
-    self.setVisible(ctl["lblTradeDes"], p.state.intCategory == 4);
+    self.setVisible(ctl["lblTradeDes"], p.state.intCategory == category::TradeDesignation);
 }
 
 constexpr ui::ClickDef kClicks[] = {
