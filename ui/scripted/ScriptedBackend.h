@@ -10,7 +10,9 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace nw::ui {
 
@@ -47,6 +49,14 @@ public:
     bool execute(Window& active, const std::string& line);
 
 private:
+    enum class Operands;
+    struct Given;
+    struct Verb;
+    // The driver's verbs, one row each.
+    static std::span<const Verb> verbs();
+    void look(const Window& w);
+    void tag(std::string_view window);
+
     void print(const std::string& line);
     void flush();
     void refuse(const std::string& reason);
