@@ -1,6 +1,7 @@
 #include "ui/Announcement.h"
 
 #include "ui/CaptionLayout.h"
+#include "ui/Geometry.h"
 
 #include <algorithm>
 #include <string>
@@ -10,72 +11,52 @@ namespace nw::ui {
 
 namespace {
 
-struct Place {
-    int left = 0, top = 0;
-};
-
-// Where a control lies in the window's client area: a frame's contents are placed inside it.
-Place placeOf(const WindowDef& w, const ControlDef& c)
+// Where each control lies in the window's client area, in twips: a frame's contents inside it.
+std::vector<Rect> placesOf(const WindowDef& w)
 {
-    Place at{c.left, c.top};
-    std::string_view container = c.container;
-    while (!container.empty()) {
-        const auto it = std::find_if(w.controls.begin(), w.controls.end(),
-                                     [&](const ControlDef& f) { return f.name == container; });
-        if (it == w.controls.end())
-            break;
-        at.left += it->left;
-        at.top += it->top;
-        container = it->container;
-    }
-    return at;
+    const Containers frames(w);
+    std::vector<Rect> out;
+    for (std::size_t i = 0; i < w.controls.size(); ++i)
+        out.push_back(frames.inClientArea(Ctl{static_cast<int>(i)}, Units::Twips));
+    return out;
 }
 
 // Control indexes top to bottom, then left to right.
-std::vector<std::size_t> readingOrder(const WindowDef& w)
+std::vector<std::size_t> readingOrder(const std::vector<Rect>& places)
 {
-    std::vector<std::size_t> order(w.controls.size());
+    std::vector<std::size_t> order(places.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&w](std::size_t a, std::size_t b) {
-        const Place pa = placeOf(w, w.controls[a]), pb = placeOf(w, w.controls[b]);
+    std::stable_sort(order.begin(), order.end(), [&places](std::size_t a, std::size_t b) {
+        const Rect& pa = places[a];
+        const Rect& pb = places[b];
         return pa.top != pb.top ? pa.top < pb.top : pa.left < pb.left;
     });
     return order;
 }
 
-// A control's rectangle in the window's client area.
-struct Box {
-    int left = 0, top = 0, right = 0, bottom = 0;
-};
+std::vector<std::size_t> readingOrder(const WindowDef& w) { return readingOrder(placesOf(w)); }
 
-Box boxOf(const WindowDef& w, const ControlDef& c)
+bool within(const Rect& inner, const Rect& outer)
 {
-    const Place p = placeOf(w, c);
-    return {p.left, p.top, p.left + c.width, p.top + c.height};
-}
-
-bool within(const Box& inner, const Box& outer)
-{
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
 }
 
 bool isChoice(ControlKind k) { return k == ControlKind::Option || k == ControlKind::Check; }
 
 // The option buttons or check boxes of a frame: held by it, or lying over it.
-bool holdsChoices(const WindowDef& w, const ControlDef& frame)
+bool holdsChoices(const WindowDef& w, const Containers& frames, const std::vector<Rect>& places,
+                  std::size_t frame)
 {
-    const Place f = placeOf(w, frame);
-    return std::any_of(w.controls.begin(), w.controls.end(), [&](const ControlDef& c) {
-        if (!isChoice(c.kind))
-            return false;
-        if (c.container == frame.name)
+    for (std::size_t i = 0; i < w.controls.size(); ++i) {
+        if (!isChoice(w.controls[i].kind))
+            continue;
+        const Ctl c{static_cast<int>(i)};
+        if (frames.frameOf(c) == Ctl{static_cast<int>(frame)} || within(places[i], places[frame]))
             return true;
-        const Place p = placeOf(w, c);
-        return p.left >= f.left && p.top >= f.top && p.left + c.width <= f.left + frame.width &&
-               p.top + c.height <= f.top + frame.height;
-    });
+    }
+    return false;
 }
 
 bool bold(const ControlDef& c) { return c.font && c.font->weight >= 700; }
@@ -95,18 +76,18 @@ bool oneLine(const ControlDef& c)
 // left edge of every other label.
 std::optional<Ctl> headingOf(const WindowDef& w)
 {
+    const std::vector<Rect> places = placesOf(w);
     std::optional<std::size_t> top;
-    for (const std::size_t i : readingOrder(w))
+    for (const std::size_t i : readingOrder(places))
         if (w.controls[i].kind == ControlKind::Label) {
             top = i;
             break;
         }
     if (!top || !oneLine(w.controls[*top]))
         return std::nullopt;
-    const int left = placeOf(w, w.controls[*top]).left;
+    const int left = places[*top].left;
     for (std::size_t i = 0; i < w.controls.size(); ++i)
-        if (i != *top && w.controls[i].kind == ControlKind::Label &&
-            placeOf(w, w.controls[i]).left >= left)
+        if (i != *top && w.controls[i].kind == ControlKind::Label && places[i].left >= left)
             return std::nullopt;
     return Ctl{static_cast<int>(*top)};
 }
@@ -129,9 +110,11 @@ std::string spoken(std::string_view caption)
 
 std::optional<Ctl> questionOf(const WindowDef& w)
 {
-    const std::vector<std::size_t> order = readingOrder(w);
+    const Containers frames(w);
+    const std::vector<Rect> places = placesOf(w);
+    const std::vector<std::size_t> order = readingOrder(places);
     for (const std::size_t i : order)
-        if (w.controls[i].kind == ControlKind::Frame && holdsChoices(w, w.controls[i]))
+        if (w.controls[i].kind == ControlKind::Frame && holdsChoices(w, frames, places, i))
             return Ctl{static_cast<int>(i)};
     for (const std::size_t i : order)
         if (w.controls[i].kind == ControlKind::Label && bold(w.controls[i]))
@@ -150,18 +133,20 @@ std::vector<Ctl> titleOf(const WindowDef& w)
     if (asks.kind != ControlKind::Label)
         return {*question};
     // The filled rectangle that frames the question.
-    const Box at = boxOf(w, asks);
-    const auto box = std::find_if(w.controls.begin(), w.controls.end(), [&](const ControlDef& c) {
-        return c.kind == ControlKind::Shape && within(at, boxOf(w, c));
-    });
-    if (box == w.controls.end())
+    const std::vector<Rect> places = placesOf(w);
+    const Rect& at = places[static_cast<std::size_t>(question->index)];
+    std::optional<std::size_t> box;
+    for (std::size_t i = 0; i < w.controls.size() && !box; ++i)
+        if (w.controls[i].kind == ControlKind::Shape && within(at, places[i]))
+            box = i;
+    if (!box)
         return {*question};
-    const Box inside = boxOf(w, *box);
+    const Rect& inside = places[*box];
     std::vector<Ctl> parts;
-    for (const std::size_t i : readingOrder(w)) {
+    for (const std::size_t i : readingOrder(places)) {
         const ControlDef& c = w.controls[i];
         if (static_cast<int>(i) == question->index ||
-            (c.kind == ControlKind::Label && bold(c) && within(boxOf(w, c), inside)))
+            (c.kind == ControlKind::Label && bold(c) && within(places[i], inside)))
             parts.push_back(Ctl{static_cast<int>(i)});
     }
     return parts;
@@ -208,29 +193,31 @@ std::optional<Ctl> rowLabelOf(const WindowDef& w, Ctl button)
     const ControlDef& me = w.controls[static_cast<std::size_t>(button.index)];
     if (me.kind != ControlKind::Button)
         return std::nullopt;
-    const Box at = boxOf(w, me);
-    Box row = at;
+    const std::vector<Rect> places = placesOf(w);
+    const Rect& at = places[static_cast<std::size_t>(button.index)];
+    int left = at.left, right = at.right(), bottom = at.bottom();
     int buttons = 0;
-    for (const ControlDef& c : w.controls) {
-        const Box b = boxOf(w, c);
-        if (c.kind != ControlKind::Button || b.top != at.top)
+    for (std::size_t i = 0; i < w.controls.size(); ++i) {
+        const Rect& b = places[i];
+        if (w.controls[i].kind != ControlKind::Button || b.top != at.top)
             continue;
         ++buttons;
-        row.left = std::min(row.left, b.left);
-        row.right = std::max(row.right, b.right);
-        row.bottom = std::max(row.bottom, b.bottom);
+        left = std::min(left, b.left);
+        right = std::max(right, b.right());
+        bottom = std::max(bottom, b.bottom());
     }
     if (buttons < 2)
         return std::nullopt;
     constexpr int kQuarterInch = 360;
+    const int top = at.top;
     const std::vector<Ctl> title = titleOf(w);
     for (std::size_t i = 0; i < w.controls.size(); ++i) {
         const ControlDef& c = w.controls[i];
-        const Box l = boxOf(w, c);
+        const Rect& l = places[i];
         const Ctl ctl{static_cast<int>(i)};
-        if (c.kind == ControlKind::Label && bold(c) && l.left >= row.left && l.right <= row.right &&
-            l.top < row.top && l.bottom >= row.top - kQuarterInch &&
-            l.bottom < row.top + (row.bottom - row.top) / 2 &&
+        if (c.kind == ControlKind::Label && bold(c) && l.left >= left && l.right() <= right &&
+            l.top < top && l.bottom() >= top - kQuarterInch &&
+            l.bottom() < top + (bottom - top) / 2 &&
             std::find(title.begin(), title.end(), ctl) == title.end())
             return ctl;
     }
@@ -239,17 +226,16 @@ std::optional<Ctl> rowLabelOf(const WindowDef& w, Ctl button)
 
 std::optional<Ctl> labelOf(const WindowDef& w, Ctl textBox)
 {
-    const ControlDef& box = w.controls[static_cast<std::size_t>(textBox.index)];
-    const Place at = placeOf(w, box);
-    const int middle = at.top + box.height / 2;
+    const std::vector<Rect> places = placesOf(w);
+    const Rect& at = places[static_cast<std::size_t>(textBox.index)];
+    const int middle = at.top + at.height / 2;
     std::optional<Ctl> best;
     int bestLeft = 0;
     for (std::size_t i = 0; i < w.controls.size(); ++i) {
-        const ControlDef& c = w.controls[i];
-        if (c.kind != ControlKind::Label)
+        if (w.controls[i].kind != ControlKind::Label)
             continue;
-        const Place p = placeOf(w, c);
-        if (p.left < at.left && p.top <= middle && middle < p.top + c.height &&
+        const Rect& p = places[i];
+        if (p.left < at.left && p.top <= middle && middle < p.bottom() &&
             (!best || p.left > bestLeft)) {
             best = Ctl{static_cast<int>(i)};
             bestLeft = p.left;

@@ -15,85 +15,48 @@ constexpr int kShapeBorder = 1;
 // Layout sums of line heights land a hair past a whole pixel now and then; that is no row of ink.
 constexpr double kSlack = 1e-6;
 
-PixelRect inset(const PixelRect& r, int by)
+Rect inset(const Rect& r, int by)
 {
     return {r.left + by, r.top + by, r.width - 2 * by, r.height - 2 * by};
 }
 
-bool intersects(const PixelRect& a, const PixelRect& b)
+bool intersects(const Rect& a, const Rect& b)
 {
     return a.width > 0 && a.height > 0 && b.width > 0 && b.height > 0 && a.left < b.right() &&
            b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
 }
 
-bool contains(const PixelRect& outer, const PixelRect& inner)
+bool contains(const Rect& outer, const Rect& inner)
 {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right() <= outer.right() &&
            inner.bottom() <= outer.bottom();
 }
 
-const ControlDef* named(const WindowDef& w, std::string_view name)
-{
-    if (name.empty())
-        return nullptr;
-    for (const ControlDef& c : w.controls)
-        if (c.name == name)
-            return &c;
-    return nullptr;
-}
-
-// The control's rectangle in the window's client area.
-PixelRect placed(const WindowDef& w, const ControlDef& c)
-{
-    PixelRect r = pixelRect(c);
-    for (const ControlDef* in = named(w, c.container); in; in = named(w, in->container)) {
-        const PixelRect outer = pixelRect(*in);
-        r.left += outer.left;
-        r.top += outer.top;
-    }
-    return r;
-}
-
 // Where the controls of `c`'s container may draw, in the window's client area.
-PixelRect room(const WindowDef& w, const ControlDef& c)
+Rect room(const WindowDef& w, const Containers& frames, Ctl c)
 {
-    if (const ControlDef* frame = named(w, c.container))
-        return inset(placed(w, *frame), kFrameBorder);
+    if (const std::optional<Ctl> frame = frames.frameOf(c))
+        return inset(frames.inClientArea(*frame, Units::Pixels), kFrameBorder);
     return {0, 0, pixels(w.clientWidth), pixels(w.clientHeight)};
-}
-
-bool holds(const WindowDef& w, const ControlDef& c, std::string_view frame)
-{
-    for (const ControlDef* in = named(w, c.container); in; in = named(w, in->container))
-        if (in->name == frame)
-            return true;
-    return false;
 }
 
 // A filled rectangle behind the caption whose plain interior holds the whole strip: the caption
 // lies over its fill as over its window.
-bool background(const WindowDef& w, const ControlDef& c, const ControlDef& other,
-                const PixelRect& strip)
+bool background(const WindowDef& w, const Containers& frames, Ctl c, Ctl other, const Rect& strip)
 {
-    if (other.kind != ControlKind::Shape)
+    const ControlDef& me = w.controls[static_cast<std::size_t>(c.index)];
+    const ControlDef& it = w.controls[static_cast<std::size_t>(other.index)];
+    if (it.kind != ControlKind::Shape)
         return false;
     // Behind every option button and check box; behind a label when listed after it in the same
     // container, or when it stands in an outer one.
-    const bool behind = liesInFront(c.kind) || other.container != c.container || &other > &c;
-    return behind && contains(inset(placed(w, other), kShapeBorder), strip);
+    const bool behind =
+        liesInFront(me.kind) || it.container != me.container || other.index > c.index;
+    return behind &&
+           contains(inset(frames.inClientArea(other, Units::Pixels), kShapeBorder), strip);
 }
 
 }  // namespace
-
-int pixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
-
-PixelRect pixelRect(int left, int top, int width, int height)
-{
-    return {pixels(left), pixels(top), pixels(left + width) - pixels(left),
-            pixels(top + height) - pixels(top)};
-}
-
-PixelRect pixelRect(const ControlDef& c) { return pixelRect(c.left, c.top, c.width, c.height); }
 
 double firstLineTop(double height, const LineMetrics& lines, bool centred)
 {
@@ -107,11 +70,11 @@ bool centresCaption(ControlKind kind)
     return kind == ControlKind::Option || kind == ControlKind::Check || kind == ControlKind::Button;
 }
 
-PixelRect captionArea(const WindowDef& window, Ctl ctl, const LineMetrics& lines)
+Rect captionArea(const WindowDef& window, Ctl ctl, const LineMetrics& lines)
 {
     const ControlDef& c = window.controls[static_cast<std::size_t>(ctl.index)];
-    const PixelRect own = pixelRect(c);
-    const PixelRect stored{0, 0, own.width, own.height};
+    const Rect own = pixelRect(c);
+    const Rect stored{0, 0, own.width, own.height};
     if (c.kind != ControlKind::Label && c.kind != ControlKind::Option &&
         c.kind != ControlKind::Check)
         return stored;
@@ -122,14 +85,17 @@ PixelRect captionArea(const WindowDef& window, Ctl ctl, const LineMetrics& lines
     if (bottom <= own.height)
         return stored;
 
-    const PixelRect at = placed(window, c);
-    const PixelRect strip{at.left, at.bottom(), at.width, bottom - own.height};
-    if (!contains(room(window, c), strip))
+    const Containers frames(window);
+    const Rect at = frames.inClientArea(ctl, Units::Pixels);
+    const Rect strip{at.left, at.bottom(), at.width, bottom - own.height};
+    if (!contains(room(window, frames, ctl), strip))
         return stored;
-    for (const ControlDef& other : window.controls) {
-        if (&other == &c || holds(window, c, other.name))
+    for (std::size_t i = 0; i < window.controls.size(); ++i) {
+        const Ctl other{static_cast<int>(i)};
+        if (other == ctl || frames.holds(other, ctl))
             continue;
-        if (intersects(placed(window, other), strip) && !background(window, c, other, strip))
+        if (intersects(frames.inClientArea(other, Units::Pixels), strip) &&
+            !background(window, frames, ctl, other, strip))
             return stored;
     }
     return {0, 0, own.width, bottom};

@@ -6,25 +6,12 @@
 // of every other control but a filled rectangle that lies behind it and holds the strip within
 // its border. The stored sizes themselves never change.
 
+#include "ui/Geometry.h"
 #include "ui/WindowDef.h"
 
 #include <cstddef>
 
 namespace nw::ui {
-
-// Twips to logical pixels: 15 twips a pixel, rounded to the nearest.
-int pixels(int twips);
-
-struct PixelRect {
-    int left = 0, top = 0, width = 0, height = 0;
-    int right() const { return left + width; }   // just past the last column
-    int bottom() const { return top + height; }  // just past the last row
-    bool operator==(const PixelRect&) const = default;
-};
-
-// A control's rectangle in its container, its edges rounded so that neighbours meet.
-PixelRect pixelRect(int left, int top, int width, int height);
-PixelRect pixelRect(const ControlDef& c);
 
 // The lines of a caption as laid out: how many, and the height of one (ascent plus descent),
 // in logical pixels.
@@ -44,6 +31,6 @@ bool centresCaption(ControlKind kind);
 // The rectangle, from the control's top-left corner, that control `c` of `window` may draw its
 // caption into: its stored rectangle, run down to the bottom of the caption's last line where
 // the rules above let it.
-PixelRect captionArea(const WindowDef& window, Ctl c, const LineMetrics& lines);
+Rect captionArea(const WindowDef& window, Ctl c, const LineMetrics& lines);
 
 }  // namespace nw::ui

@@ -11,16 +11,6 @@ namespace {
 
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// The controls the window places, by index: one whose container is no frame of the window is
-// never drawn.
-std::vector<bool> placedControls(const WindowDef& w)
-{
-    std::vector<bool> placed(w.controls.size(), false);
-    for (std::size_t i : stackingOrder(w))
-        placed[i] = true;
-    return placed;
-}
-
 // Whether a control of the focus order takes the focus now.
 bool canFocus(const Window& w, int i) { return usable(w, Ctl{i}); }
 
@@ -61,10 +51,10 @@ bool inFocusOrder(const ControlDef& c) { return c.focus != kNoFocus && focusable
 std::vector<int> focusOrder(const Window& w)
 {
     const auto controls = w.def().controls;
-    const std::vector<bool> placed = placedControls(w.def());
+    const Containers frames(w.def());
     std::vector<int> order;
     for (std::size_t i = 0; i < controls.size(); ++i)
-        if (inFocusOrder(controls[i]) && placed[i])
+        if (inFocusOrder(controls[i]) && frames.placed(Ctl{static_cast<int>(i)}))
             order.push_back(static_cast<int>(i));
     std::stable_sort(order.begin(), order.end(), [&controls](int a, int b) {
         return controls[static_cast<std::size_t>(a)].focus <
@@ -127,11 +117,11 @@ std::vector<int> accessButtons(const Window& w, char letter)
 {
     std::vector<int> out;
     const auto controls = w.def().controls;
-    const std::vector<bool> placed = placedControls(w.def());
+    const Containers frames(w.def());
     const char key = upper(letter);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Ctl c{static_cast<int>(i)};
-        if (controls[i].kind != ControlKind::Button || !placed[i] || !usable(w, c))
+        if (controls[i].kind != ControlKind::Button || !frames.placed(c) || !usable(w, c))
             continue;
         const char l = accessKey(w.caption(c));
         if (l != 0 && l == key)

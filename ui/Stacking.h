@@ -1,10 +1,11 @@
 #pragma once
 
-// How the controls of a window lie: which frame holds each, and the order they stack in. Buttons,
+// The order the controls of a window stack in, and whether one is drawn or reached. Buttons,
 // frames, option buttons, check boxes and text boxes lie in front of labels and filled
 // rectangles; a frame's contents lie in front of the frame; within one container and one of
 // those two groups, a control listed earlier lies in front of one listed later.
 
+#include "ui/Geometry.h"
 #include "ui/Window.h"
 
 #include <cstddef>
@@ -14,10 +15,6 @@ namespace nw::ui {
 
 // Whether controls of that kind lie in front of labels and filled rectangles.
 bool liesInFront(ControlKind k);
-
-// The frame that holds `c`, or null where the window itself does (or its container names no
-// frame).
-const ControlDef* frameOf(const WindowDef& w, const ControlDef& c);
 
 // The controls back to front: in each container the labels and rectangles first, then the other
 // kinds, each group's last listed first; a frame's contents just after the frame. A control

@@ -11,7 +11,7 @@ namespace {
 
 using nw::ui::ControlDef;
 using nw::ui::ControlKind;
-using nw::ui::PixelRect;
+using nw::ui::Rect;
 
 // Places are given in pixels here, at 15 twips a pixel.
 constexpr int tw(int pixels) { return pixels * 15; }
@@ -49,7 +49,7 @@ ControlDef shape(std::string_view name, int left, int top, int width, int height
 struct Case {
     const char* what;
     std::vector<ControlDef> controls;  // the caption's control is named "subject"
-    PixelRect expected;
+    Rect expected;
     double lineHeight = 10;
 };
 
@@ -57,7 +57,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
 // The area as a backend finds it: the caption broken by the fake measurer at the width the
 // control gives it, 16 pixels less beside an indicator.
-PixelRect areaOf(const Case& c)
+Rect areaOf(const Case& c)
 {
     const nw::ui::WindowDef window{
         .name = "frmTest", .clientWidth = tw(300), .clientHeight = tw(200), .controls = c.controls};
@@ -79,16 +79,16 @@ class CaptionArea : public testing::TestWithParam<Case> {};
 
 TEST_P(CaptionArea, RunsDownToTheLastLineOnlyIntoFreeSpace)
 {
-    const PixelRect got = areaOf(GetParam());
-    const PixelRect& want = GetParam().expected;
+    const Rect got = areaOf(GetParam());
+    const Rect& want = GetParam().expected;
     EXPECT_EQ(got, want) << GetParam().what << ": got " << got.width << "x" << got.height
                          << ", want " << want.width << "x" << want.height;
 }
 
 // A label at 10,10, 60 by 15 pixels, its two lines 20 high: the strip it needs is rows 25..29.
 const ControlDef kSubject = label("subject", 10, 10, 60, 15);
-const PixelRect kStored{0, 0, 60, 15};
-const PixelRect kWhole{0, 0, 60, 20};
+const Rect kStored{0, 0, 60, 15};
+const Rect kWhole{0, 0, 60, 20};
 
 const Case kCases[] = {
     {"a caption that fits keeps the stored rectangle",
@@ -170,8 +170,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CaptionArea, testing::ValuesIn(kCases),
 TEST(PixelRect, RoundsEachEdgeSoThatNeighboursMeet)
 {
     // 22 twips is a pixel and a half: the first control ends where the second begins.
-    const PixelRect a = nw::ui::pixelRect(0, 0, 22, 22);
-    const PixelRect b = nw::ui::pixelRect(22, 22, 22, 22);
+    const Rect a = nw::ui::pixelRect(0, 0, 22, 22);
+    const Rect b = nw::ui::pixelRect(22, 22, 22, 22);
     EXPECT_EQ(a.right(), b.left);
     EXPECT_EQ(a.bottom(), b.top);
     EXPECT_EQ(b.right(), 3);

@@ -189,8 +189,10 @@ TEST(FocusThroughFrames, AControlInAContainerThatIsNoFrameIsNeitherPlacedNorReac
     EXPECT_EQ(nw::ui::accessTarget(w, 'L'), -1);
     w.focus = lostButton;
     EXPECT_EQ(nw::ui::initialFocus(w), outside);
-    EXPECT_EQ(nw::ui::frameOf(kFramedWindow, kFramed[lostButton]), nullptr);
-    EXPECT_EQ(nw::ui::frameOf(kFramedWindow, kFramed[inside]), &kFramed[frameIn]);
+    const nw::ui::Containers frames(kFramedWindow);
+    EXPECT_FALSE(frames.placed(Ctl{lostButton}));
+    EXPECT_EQ(frames.frameOf(Ctl{lostButton}), std::nullopt);
+    EXPECT_EQ(frames.frameOf(Ctl{inside}), Ctl{frameIn});
 }
 
 TEST(AccessCaption, TheKeyIsTheMarkedLetterInUpperCase)

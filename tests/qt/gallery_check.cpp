@@ -103,7 +103,7 @@ int ink(const QImage& picture, const QRect& r)
 
 void check(const WindowDef& w, const QImage& picture)
 {
-    const QSize size(nw::ui::qt::px(w.clientWidth), nw::ui::qt::px(w.clientHeight));
+    const QSize size(nw::ui::pixels(w.clientWidth), nw::ui::pixels(w.clientHeight));
     if (picture.size() != size) {
         fail(w.name, "picture of " + std::to_string(picture.width()) + "x" +
                          std::to_string(picture.height()) + ", client area " +

@@ -138,7 +138,7 @@ QColor ControlView::fore() const { return toColor(def().foreColor.value_or(kText
 
 QRect ControlView::stored() const
 {
-    const PixelRect r = pixelRect(def());
+    const Rect r = pixelRect(def());
     return QRect(0, 0, r.width, r.height);
 }
 

@@ -21,7 +21,7 @@ QRect keptInReach(QRect r, const QRect& usable)
 std::optional<QPoint> firstPosition(const WindowDef& def, const QRect& screen, const QRect& usable,
                                     const QMargins& frame)
 {
-    const QSize client(px(def.clientWidth), px(def.clientHeight));
+    const QSize client(pixels(def.clientWidth), pixels(def.clientHeight));
     const QSize outer = client.grownBy(frame);
     const QPoint inset(frame.left(), frame.top());
     switch (def.startUpPosition) {
@@ -35,8 +35,8 @@ std::optional<QPoint> firstPosition(const WindowDef& def, const QRect& screen, c
     case StartUp::Manual:
         break;
     }
-    const QPoint client0 =
-        screen.topLeft() + QPoint(px(def.clientLeft.value_or(0)), px(def.clientTop.value_or(0)));
+    const QPoint client0 = screen.topLeft() + QPoint(pixels(def.clientLeft.value_or(0)),
+                                                     pixels(def.clientTop.value_or(0)));
     return keptInReach(QRect(client0 - inset, outer), usable).topLeft() + inset;
 }
 

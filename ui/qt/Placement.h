@@ -2,7 +2,7 @@
 
 // Where a window goes on its first showing, and twips to logical pixels (15 twips a pixel).
 
-#include "ui/CaptionArea.h"
+#include "ui/Geometry.h"
 #include "ui/WindowDef.h"
 
 #include <QMargins>
@@ -13,9 +13,7 @@
 
 namespace nw::ui::qt {
 
-inline int px(int twips) { return pixels(twips); }
-
-inline QRect toRect(const PixelRect& r) { return QRect(r.left, r.top, r.width, r.height); }
+inline QRect toRect(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
 // A control's rectangle in its container, with its edges rounded so that neighbours meet.
 inline QRect pxRect(int left, int top, int width, int height)

@@ -61,7 +61,7 @@ Surface::Surface(ScreenHost& host, Window& window, FontBook& fonts)
     // Not modal to the toolkit: the screen host's active window takes all input (see Input.h),
     // and keys that reach a window blocked by a toolkit modal would be lost.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    const QSize client(px(def.clientWidth), px(def.clientHeight));
+    const QSize client(pixels(def.clientWidth), pixels(def.clientHeight));
     if (def.borderStyle == 1)
         setFixedSize(client);
     else
@@ -95,12 +95,12 @@ void Surface::build()
     // A widget created later lies in front, and a frame comes before its contents.
     const WindowDef& def = window_.def();
     const auto controls = def.controls;
+    const Containers frames(def);
     for (std::size_t i : stackingOrder(def)) {
         const ControlDef& c = controls[i];
         const Ctl ctl{static_cast<int>(i)};
-        const ControlDef* frame = frameOf(def, c);
-        QWidget* parent =
-            frame ? widgets_[static_cast<std::size_t>(frame - controls.data())] : this;
+        const std::optional<Ctl> frame = frames.frameOf(ctl);
+        QWidget* parent = frame ? widgets_[static_cast<std::size_t>(frame->index)] : this;
         ControlView* v = kMakers[static_cast<std::size_t>(c.kind)].make(*this, ctl, parent);
         QWidget* w = &v->widget();
         w->setObjectName(QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size())));

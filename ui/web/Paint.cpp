@@ -2,6 +2,7 @@
 
 #include "ui/CaptionArea.h"
 #include "ui/CaptionLayout.h"
+#include "ui/Geometry.h"
 #include "ui/Stacking.h"
 #include "ui/Utf8.h"
 
@@ -30,29 +31,6 @@ Rect captionBox(const ControlDef& c, const Rect& r)
         return r;
     const int left = std::max(kChoiceTextLeft, kIndicator + 2);
     return Rect{r.x + left, r.y, r.w - left, r.h};
-}
-
-const ControlDef* find(const WindowDef& w, std::string_view name)
-{
-    for (const ControlDef& c : w.controls)
-        if (c.name == name)
-            return &c;
-    return nullptr;
-}
-
-struct Offset {
-    int x = 0, y = 0;
-};
-
-Offset containerOffset(const WindowDef& w, const ControlDef& c)
-{
-    Offset o;
-    for (const ControlDef* f = find(w, c.container); f; f = find(w, f->container)) {
-        const Rect r{px(f->left), px(f->top), 0, 0};
-        o.x += r.x;
-        o.y += r.y;
-    }
-    return o;
 }
 
 bool same(const FontDef& a, const FaceMetrics& f)
@@ -156,7 +134,7 @@ Rect focusFrame(const Rect& b, const Rect& caption)
     return Rect{b.x + 3, top, b.w - 7, bottom - top + 1};
 }
 
-void paintControl(Painter& p, const Window& win, std::size_t i, int focus)
+void paintControl(Painter& p, const Window& win, const Containers& frames, std::size_t i, int focus)
 {
     const WindowDef& wd = win.def();
     const ControlDef& c = wd.controls[i];
@@ -164,7 +142,7 @@ void paintControl(Painter& p, const Window& win, std::size_t i, int focus)
     const ControlState& s = win.state(ctl);
     if (!s.visible)
         return;
-    const Rect r = controlRect(wd, c);
+    const Rect r = controlRect(frames, ctl);
     const FaceMetrics& f = metricsOf(wd, c);
     const Rgb fore = c.foreColor.value_or(kTextColour);
     const bool hasFocus = focus == static_cast<int>(i);
@@ -236,20 +214,18 @@ void paintControl(Painter& p, const Window& win, std::size_t i, int focus)
 
 }  // namespace
 
-int px(int twips) { return pixels(twips); }
-
-Rect controlRect(const WindowDef& w, const ControlDef& c)
+Rect controlRect(const Containers& frames, Ctl c)
 {
-    const Offset o = containerOffset(w, c);
-    const PixelRect r = pixelRect(c);
-    return Rect{o.x + r.left, o.y + r.top, r.width, r.height};
+    const ui::Rect r = frames.inClientArea(c, Units::Pixels);
+    return Rect{r.left, r.top, r.width, r.height};
 }
 
-Rect containerRect(const WindowDef& w, const ControlDef& c)
+Rect containerRect(const WindowDef& w, const Containers& frames, Ctl c)
 {
-    if (const ControlDef* f = find(w, c.container))
-        return intersect(controlRect(w, *f), containerRect(w, *f));
-    return Rect{0, 0, px(w.clientWidth), px(w.clientHeight)};
+    Rect r{0, 0, pixels(w.clientWidth), pixels(w.clientHeight)};
+    for (std::optional<Ctl> f = frames.frameOf(c); f; f = frames.frameOf(*f))
+        r = intersect(r, controlRect(frames, *f));
+    return r;
 }
 
 const FaceMetrics& metricsOf(const WindowDef& w, const ControlDef& c)
@@ -298,10 +274,10 @@ std::vector<Line> layOut(const FaceMetrics& f, const Rect& box, std::string_view
 namespace {
 
 // The control's rectangle, run down to its caption's last line where the strip below is free.
-Rect drawingRect(const Window& w, std::size_t i)
+Rect drawingRect(const Window& w, const Containers& frames, std::size_t i)
 {
     const ControlDef& c = w.def().controls[i];
-    Rect r = controlRect(w.def(), c);
+    Rect r = controlRect(frames, Ctl{static_cast<int>(i)});
     if (c.kind != ControlKind::Label && c.kind != ControlKind::Option &&
         c.kind != ControlKind::Check)
         return r;
@@ -318,18 +294,20 @@ Rect drawingRect(const Window& w, std::size_t i)
 std::vector<Op> paint(const Window& w, int focus)
 {
     Painter p;
-    p.fill(Rect{0, 0, px(w.def().clientWidth), px(w.def().clientHeight)}, w.def().backColor);
+    const Containers frames(w.def());
+    p.fill(Rect{0, 0, pixels(w.def().clientWidth), pixels(w.def().clientHeight)},
+           w.def().backColor);
     for (std::size_t i : stackingOrder(w.def())) {
-        const ControlDef& c = w.def().controls[i];
-        if (!shown(w, Ctl{static_cast<int>(i)}))
+        const Ctl c{static_cast<int>(i)};
+        if (!shown(w, c))
             continue;
-        const Rect clip = intersect(drawingRect(w, i), containerRect(w.def(), c));
+        const Rect clip = intersect(drawingRect(w, frames, i), containerRect(w.def(), frames, c));
         p.ops.push_back(Op{.kind = Op::Clip,
                            .x = double(clip.x),
                            .y = double(clip.y),
                            .w = double(clip.w),
                            .h = double(clip.h)});
-        paintControl(p, w, i, focus);
+        paintControl(p, w, frames, i, focus);
         p.ops.push_back(Op{.kind = Op::Unclip});
     }
     return std::move(p.ops);

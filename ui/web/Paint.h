@@ -5,6 +5,7 @@
 // No browser here, so the drawing is tested headless.
 
 #include "ui/CaptionLayout.h"
+#include "ui/Geometry.h"
 #include "ui/Window.h"
 #include "ui/web/Widths.h"
 
@@ -14,9 +15,6 @@
 
 namespace nw::ui::web {
 
-// Twips to pixels, 15 twips a pixel, as on the desktop.
-int px(int twips);
-
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
     bool operator==(const Rect&) const = default;
@@ -24,8 +22,8 @@ struct Rect {
 
 // A control's rectangle in the window's client area (a frame's contents inside it), with its
 // edges rounded so that neighbours meet; and the container's rectangle that cuts it off.
-Rect controlRect(const WindowDef& w, const ControlDef& c);
-Rect containerRect(const WindowDef& w, const ControlDef& c);
+Rect controlRect(const Containers& frames, Ctl c);
+Rect containerRect(const WindowDef& w, const Containers& frames, Ctl c);
 
 // The metrics a control is drawn with: its own font, else its window's, else the dialog font.
 const FaceMetrics& metricsOf(const WindowDef& w, const ControlDef& c);

@@ -90,25 +90,24 @@ void WebBackend::create(Window& w)
 {
     const WindowDef& d = w.def();
     nw_window(w.id(), std::string(d.name).c_str(), std::string(d.caption).c_str(),
-              web::px(d.clientWidth), web::px(d.clientHeight), static_cast<int>(d.backColor),
-              static_cast<int>(d.startUpPosition), web::px(d.clientLeft.value_or(0)),
-              web::px(d.clientTop.value_or(0)));
+              pixels(d.clientWidth), pixels(d.clientHeight), static_cast<int>(d.backColor),
+              static_cast<int>(d.startUpPosition), pixels(d.clientLeft.value_or(0)),
+              pixels(d.clientTop.value_or(0)));
     // Back to front, each container's controls inside it, so that the element in front takes
     // the pointer.
     const auto controls = d.controls;
+    const Containers frames(d);
     for (std::size_t i : stackingOrder(d)) {
         const ControlDef& k = controls[i];
-        const ControlDef* frame = frameOf(d, k);
-        const int container = frame ? static_cast<int>(frame - controls.data()) : -1;
+        const std::optional<Ctl> frame = frames.frameOf(Ctl{static_cast<int>(i)});
+        const int container = frame ? frame->index : -1;
         bool options = false;
         for (const ControlDef& o : controls)
             if (k.kind == ControlKind::Frame && o.container == k.name &&
                 o.kind == ControlKind::Option)
                 options = true;
-        const web::Rect r = web::controlRect(d, k);
-        const web::Rect in =
-            container >= 0 ? web::controlRect(d, controls[static_cast<std::size_t>(container)])
-                           : web::Rect{};
+        const web::Rect r = web::controlRect(frames, Ctl{static_cast<int>(i)});
+        const web::Rect in = frame ? web::controlRect(frames, *frame) : web::Rect{};
         nw_control(w.id(), static_cast<int>(i), static_cast<int>(k.kind), container, r.x - in.x,
                    r.y - in.y, r.w, r.h, std::string(k.name).c_str(), options);
         controlChanged(w, Ctl{static_cast<int>(i)});
