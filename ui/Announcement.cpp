@@ -251,7 +251,7 @@ std::string answerState(const Window& w)
     for (const std::size_t i : readingOrder(def)) {
         const Ctl c{static_cast<int>(i)};
         const ControlDef& d = def.controls[i];
-        if (!w.state(c).visible || c.index == w.focus)
+        if (!w.state(c).visible || c == w.focus)
             continue;
         const std::string greyed = w.state(c).enabled ? "" : ", unavailable";
         switch (d.kind) {

@@ -12,29 +12,28 @@ namespace {
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Whether a control of the focus order takes the focus now.
-bool canFocus(const Window& w, int i) { return usable(w, Ctl{i}); }
+bool canFocus(const Window& w, Ctl c) { return usable(w, c); }
 
-// Whether control `i` of the focus order `order` is a stop of Tab and Shift+Tab.
-bool isStop(const Window& w, const std::vector<int>& order, int i)
+// Whether an option button `o` is one of the group that `c` belongs to.
+bool sameGroup(const Window& w, Ctl c, Ctl o)
 {
-    if (!canFocus(w, i))
+    return w.def(o).kind == ControlKind::Option && w.def(o).container == w.def(c).container;
+}
+
+// Whether control `c` of the focus order `order` is a stop of Tab and Shift+Tab.
+bool isStop(const Window& w, const std::vector<Ctl>& order, Ctl c)
+{
+    if (!canFocus(w, c))
         return false;
-    const auto controls = w.def().controls;
-    const ControlDef& c = controls[static_cast<std::size_t>(i)];
-    if (c.kind != ControlKind::Option || w.selected(Ctl{i}))
+    if (w.def(c).kind != ControlKind::Option || w.selected(c))
         return true;
     // A group with nothing selected is entered at its first button.
-    for (int j : order) {
-        const ControlDef& o = controls[static_cast<std::size_t>(j)];
-        if (o.kind == ControlKind::Option && o.container == c.container && canFocus(w, j) &&
-            w.selected(Ctl{j}))
+    for (const Ctl o : order)
+        if (sameGroup(w, c, o) && canFocus(w, o) && w.selected(o))
             return false;
-    }
-    for (int j : order) {
-        const ControlDef& o = controls[static_cast<std::size_t>(j)];
-        if (o.kind == ControlKind::Option && o.container == c.container && canFocus(w, j))
-            return j == i;
-    }
+    for (const Ctl o : order)
+        if (sameGroup(w, c, o) && canFocus(w, o))
+            return o == c;
     return false;
 }
 
@@ -48,37 +47,37 @@ bool focusable(ControlKind k)
 
 bool inFocusOrder(const ControlDef& c) { return c.focus != kNoFocus && focusable(c.kind); }
 
-std::vector<int> focusOrder(const Window& w)
+std::vector<Ctl> focusOrder(const Window& w)
 {
-    const auto controls = w.def().controls;
     const Containers frames(w.def());
-    std::vector<int> order;
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        if (inFocusOrder(controls[i]) && frames.placed(Ctl{static_cast<int>(i)}))
-            order.push_back(static_cast<int>(i));
-    std::stable_sort(order.begin(), order.end(), [&controls](int a, int b) {
-        return controls[static_cast<std::size_t>(a)].focus <
-               controls[static_cast<std::size_t>(b)].focus;
-    });
+    std::vector<Ctl> order;
+    for (std::size_t i = 0; i < w.controlCount(); ++i) {
+        const Ctl c{static_cast<int>(i)};
+        if (inFocusOrder(w.def(c)) && frames.placed(c))
+            order.push_back(c);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&w](Ctl a, Ctl b) { return w.def(a).focus < w.def(b).focus; });
     return order;
 }
 
-int initialFocus(const Window& w)
+std::optional<Ctl> initialFocus(const Window& w)
 {
-    const std::vector<int> order = focusOrder(w);
-    if (std::find(order.begin(), order.end(), w.focus) != order.end() && canFocus(w, w.focus))
+    const std::vector<Ctl> order = focusOrder(w);
+    if (w.focus && std::find(order.begin(), order.end(), *w.focus) != order.end() &&
+        canFocus(w, *w.focus))
         return w.focus;
-    for (int i : order)
-        if (canFocus(w, i))
-            return i;
-    return -1;
+    for (const Ctl c : order)
+        if (canFocus(w, c))
+            return c;
+    return std::nullopt;
 }
 
-int nextStop(const Window& w, int from, bool forward)
+std::optional<Ctl> nextStop(const Window& w, std::optional<Ctl> from, bool forward)
 {
-    const std::vector<int> order = focusOrder(w);
+    const std::vector<Ctl> order = focusOrder(w);
     const std::size_t n = order.size();
-    const auto it = std::find(order.begin(), order.end(), from);
+    const auto it = from ? std::find(order.begin(), order.end(), *from) : order.end();
     const std::size_t pos = static_cast<std::size_t>(it - order.begin());
     for (std::size_t step = 1; step <= n; ++step) {
         std::size_t k;
@@ -89,55 +88,50 @@ int nextStop(const Window& w, int from, bool forward)
         if (isStop(w, order, order[k]))
             return order[k];
     }
-    return -1;
+    return std::nullopt;
 }
 
-int nextInGroup(const Window& w, int from, bool forward)
+std::optional<Ctl> nextInGroup(const Window& w, Ctl from, bool forward)
 {
-    const auto controls = w.def().controls;
-    const ControlDef& c = controls[static_cast<std::size_t>(from)];
-    if (c.kind != ControlKind::Option)
-        return -1;
-    std::vector<int> members;
-    for (int i : focusOrder(w)) {
-        const ControlDef& o = controls[static_cast<std::size_t>(i)];
-        if (o.kind == ControlKind::Option && o.container == c.container &&
-            (canFocus(w, i) || i == from))
-            members.push_back(i);
-    }
+    if (w.def(from).kind != ControlKind::Option)
+        return std::nullopt;
+    std::vector<Ctl> members;
+    for (const Ctl o : focusOrder(w))
+        if (sameGroup(w, from, o) && (canFocus(w, o) || o == from))
+            members.push_back(o);
     const auto it = std::find(members.begin(), members.end(), from);
     if (members.size() < 2 || it == members.end())
-        return -1;
+        return std::nullopt;
     const std::size_t n = members.size();
     const auto pos = static_cast<std::size_t>(it - members.begin());
     return members[forward ? (pos + 1) % n : (pos + n - 1) % n];
 }
 
-std::vector<int> accessButtons(const Window& w, char letter)
+std::vector<Ctl> accessButtons(const Window& w, char letter)
 {
-    std::vector<int> out;
-    const auto controls = w.def().controls;
+    std::vector<Ctl> out;
     const Containers frames(w.def());
     const char key = upper(letter);
-    for (std::size_t i = 0; i < controls.size(); ++i) {
+    for (std::size_t i = 0; i < w.controlCount(); ++i) {
         const Ctl c{static_cast<int>(i)};
-        if (controls[i].kind != ControlKind::Button || !frames.placed(c) || !usable(w, c))
+        if (w.def(c).kind != ControlKind::Button || !frames.placed(c) || !usable(w, c))
             continue;
         const char l = accessKey(w.caption(c));
         if (l != 0 && l == key)
-            out.push_back(static_cast<int>(i));
+            out.push_back(c);
     }
     return out;
 }
 
-int accessTarget(const Window& w, char letter)
+std::optional<Ctl> accessTarget(const Window& w, char letter)
 {
-    const std::vector<int> matches = accessButtons(w, letter);
+    const std::vector<Ctl> matches = accessButtons(w, letter);
     if (matches.empty())
-        return -1;
+        return std::nullopt;
     if (matches.size() == 1)
         return matches.front();
-    const auto current = std::find(matches.begin(), matches.end(), w.focus);
+    const auto current =
+        w.focus ? std::find(matches.begin(), matches.end(), *w.focus) : matches.end();
     return current == matches.end() || current + 1 == matches.end() ? matches.front()
                                                                     : *(current + 1);
 }

@@ -5,6 +5,7 @@
 
 #include "ui/WindowDef.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ public:
     // Host and backend bookkeeping.
     void setShown(bool v) { visible_ = v; }
     bool placed = false;
-    int focus = -1;  // control index that holds (or last held) the focus; -1 none yet
+    std::optional<Ctl> focus;  // the control that holds (or last held) the focus
     // The caption, as stored, of the button whose Click showed the window this time; empty when
     // no Click did.
     std::string openedBy;

@@ -282,7 +282,7 @@ TEST(Announcement, TheFocusIsLeftToTheScreenReader)
                                                  {1, "A selected. C not ticked"},
                                                  {2, "A selected. B ticked"}};
     for (const auto& [focus, said] : cases) {
-        w.focus = focus;
+        w.focus = ui::Ctl{focus};
         EXPECT_EQ(ui::answerState(w), said) << focus;
     }
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -33,7 +34,20 @@ constexpr ControlDef kControls[] = {
 // clang-format on
 constexpr nw::ui::WindowDef kWindow{.name = "frmTest", .controls = kControls};
 
-enum : int { back, next, note, frame, early, mid, late, label, sure };
+constexpr Ctl back{0}, next{1}, note{2}, frame{3}, early{4}, mid{5}, late{6}, label{7}, sure{8};
+
+// The stops of Tab from the first, once round (eight at the most).
+std::vector<Ctl> tabCycle(const nw::ui::Window& w)
+{
+    std::vector<Ctl> seen;
+    for (auto at = nw::ui::nextStop(w, std::nullopt, true); at && seen.size() < 8;
+         at = nw::ui::nextStop(w, at, true)) {
+        if (!seen.empty() && *at == seen.front())
+            break;
+        seen.push_back(*at);
+    }
+    return seen;
+}
 
 struct FocusTest : testing::Test {
     nw::ui::Window w{0, kWindow, nullptr};
@@ -41,10 +55,14 @@ struct FocusTest : testing::Test {
 
 TEST_F(FocusTest, TabVisitsTheFocusOrderWithTheGroupAsOneStopAtItsFirstButton)
 {
-    std::vector<int> seen;
-    for (int at = -1, i = 0; i < 6; ++i)
-        seen.push_back(at = nw::ui::nextStop(w, at, true));
-    EXPECT_EQ(seen, (std::vector<int>{early, next, back, note, sure, early}));
+    std::vector<Ctl> seen;
+    std::optional<Ctl> at;
+    for (int i = 0; i < 6; ++i) {
+        at = nw::ui::nextStop(w, at, true);
+        ASSERT_TRUE(at);
+        seen.push_back(*at);
+    }
+    EXPECT_EQ(seen, (std::vector<Ctl>{early, next, back, note, sure, early}));
     EXPECT_EQ(nw::ui::nextStop(w, early, false), sure);
 }
 
@@ -52,7 +70,7 @@ TEST_F(FocusTest, TheSelectedOptionIsTheGroupsStopAndDisabledControlsAreNone)
 {
     w.setValue(Ctl{late}, kSelected);
     w.setEnabled(Ctl{back}, false);
-    EXPECT_EQ(nw::ui::nextStop(w, -1, true), late);
+    EXPECT_EQ(nw::ui::nextStop(w, std::nullopt, true), late);
     EXPECT_EQ(nw::ui::nextStop(w, next, true), note);
     // The first showing goes to the first enabled control in the order, stop or not.
     EXPECT_EQ(nw::ui::initialFocus(w), early);
@@ -71,30 +89,31 @@ TEST_F(FocusTest, ArrowsGoRoundTheGroupOnly)
     EXPECT_EQ(nw::ui::nextInGroup(w, early, true), mid);
     EXPECT_EQ(nw::ui::nextInGroup(w, late, true), early);
     EXPECT_EQ(nw::ui::nextInGroup(w, early, false), late);
-    EXPECT_EQ(nw::ui::nextInGroup(w, next, true), -1);
+    EXPECT_EQ(nw::ui::nextInGroup(w, next, true), std::nullopt);
 }
 
 TEST_F(FocusTest, AnAccessLetterOfOneButtonClicksItAndOfTwoGoesBetweenThem)
 {
     EXPECT_EQ(nw::ui::accessTarget(w, 'B'), back);
-    EXPECT_EQ(nw::ui::accessButtons(w, 'N'), (std::vector<int>{next, note}));
+    EXPECT_EQ(nw::ui::accessButtons(w, 'N'), (std::vector<Ctl>{next, note}));
     w.focus = next;
     EXPECT_EQ(nw::ui::accessTarget(w, 'N'), note);
     w.focus = note;
     EXPECT_EQ(nw::ui::accessTarget(w, 'N'), next);
-    EXPECT_EQ(nw::ui::accessTarget(w, 'Q'), -1);
+    EXPECT_EQ(nw::ui::accessTarget(w, 'Q'), std::nullopt);
     w.setEnabled(Ctl{back}, false);
-    EXPECT_EQ(nw::ui::accessTarget(w, 'B'), -1);
+    EXPECT_EQ(nw::ui::accessTarget(w, 'B'), std::nullopt);
 }
 
 TEST(Stacking, LabelsLieBehindTheOtherKindsAndAFramesContentsOverIt)
 {
     const std::vector<std::size_t> order = nw::ui::stackingOrder(kWindow);
-    const auto at = [&order](int i) {
-        return std::find(order.begin(), order.end(), static_cast<std::size_t>(i)) - order.begin();
+    const auto at = [&order](Ctl c) {
+        return std::find(order.begin(), order.end(), static_cast<std::size_t>(c.index)) -
+               order.begin();
     };
     ASSERT_EQ(order.size(), std::size(kControls));
-    EXPECT_EQ(order.front(), static_cast<std::size_t>(label));
+    EXPECT_EQ(order.front(), static_cast<std::size_t>(label.index));
     EXPECT_LT(at(frame), at(early));
     // Earlier in the table lies in front: drawn later.
     EXPECT_LT(at(note), at(next));
@@ -118,7 +137,7 @@ TEST_F(FocusTest, AnAccessKeyClicksOnlyTheOneButtonWithItsLetterInEitherCase)
     const nw::ui::AccessKeyPress two = nw::ui::pressAccessKey(w, 'N');
     EXPECT_EQ(two.button, next);
     EXPECT_FALSE(two.clicks);
-    EXPECT_EQ(nw::ui::pressAccessKey(w, 'Q').button, -1);
+    EXPECT_EQ(nw::ui::pressAccessKey(w, 'Q').button, std::nullopt);
 }
 
 // A frame that holds a group and a button, a button beside it, and a button whose container is
@@ -136,32 +155,21 @@ constexpr ControlDef kFramed[] = {
 // clang-format on
 constexpr nw::ui::WindowDef kFramedWindow{.name = "frmFramed", .controls = kFramed};
 
-enum : int { outside, frameIn, groupA, groupB, inside, noteLabel, lostButton };
-
-std::vector<int> tabCycle(const nw::ui::Window& w)
-{
-    std::vector<int> seen;
-    for (int at = nw::ui::nextStop(w, -1, true), i = 0; at >= 0 && i < 8; ++i) {
-        seen.push_back(at);
-        at = nw::ui::nextStop(w, at, true);
-        if (at == seen.front())
-            break;
-    }
-    return seen;
-}
+constexpr Ctl outside{0}, frameIn{1}, groupA{2}, groupB{3}, inside{4}, lostButton{6};
 
 TEST(FocusThroughFrames, AControlIsReachedOnlyWhileEveryFrameAroundItIsEnabledAndVisible)
 {
     struct Case {
         const char* what;
         bool enabled, visible;
-        std::vector<int> cycle;
-        int first, in;  // the first focus; where Alt+I goes
+        std::vector<Ctl> cycle;
+        Ctl first;
+        std::optional<Ctl> in;  // where Alt+I goes
     };
     const Case cases[] = {
         {"the frame as it stands", true, true, {outside, groupA, inside}, outside, inside},
-        {"the frame disabled", false, true, {outside}, outside, -1},
-        {"the frame hidden", true, false, {outside}, outside, -1},
+        {"the frame disabled", false, true, {outside}, outside, std::nullopt},
+        {"the frame hidden", true, false, {outside}, outside, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -182,11 +190,11 @@ TEST(FocusThroughFrames, AControlInAContainerThatIsNoFrameIsNeitherPlacedNorReac
 {
     nw::ui::Window w{0, kFramedWindow, nullptr};
     const std::vector<std::size_t> order = nw::ui::stackingOrder(kFramedWindow);
-    EXPECT_EQ(std::count(order.begin(), order.end(), static_cast<std::size_t>(lostButton)), 0);
+    EXPECT_EQ(std::count(order.begin(), order.end(), static_cast<std::size_t>(lostButton.index)),
+              0);
     EXPECT_EQ(order.size(), std::size(kFramed) - 1);
-    const std::vector<int> focus = nw::ui::focusOrder(w);
-    EXPECT_EQ(focus, (std::vector<int>{outside, groupA, groupB, inside}));
-    EXPECT_EQ(nw::ui::accessTarget(w, 'L'), -1);
+    EXPECT_EQ(nw::ui::focusOrder(w), (std::vector<Ctl>{outside, groupA, groupB, inside}));
+    EXPECT_EQ(nw::ui::accessTarget(w, 'L'), std::nullopt);
     w.focus = lostButton;
     EXPECT_EQ(nw::ui::initialFocus(w), outside);
     const nw::ui::Containers frames(kFramedWindow);

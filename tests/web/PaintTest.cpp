@@ -36,7 +36,7 @@ struct Drawn {
 Drawn longLabel(const nw::ui::WindowDef& def)
 {
     const nw::ui::Window w{0, def, nullptr};
-    const std::vector<Op> ops = nw::ui::web::paint(w, -1);
+    const std::vector<Op> ops = nw::ui::web::paint(w, std::nullopt);
     // lblLong's clip starts at its top-left corner, (10, 10).
     const auto clip = std::find_if(ops.begin(), ops.end(), [](const Op& o) {
         return o.kind == Op::Clip && o.x == 10 && o.y == 10;

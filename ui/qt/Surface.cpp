@@ -148,54 +148,55 @@ void Surface::userSetText(Ctl c, std::string_view text)
         sync(c);
 }
 
-void Surface::focused(Ctl c) { window_.focus = c.index; }
+void Surface::focused(Ctl c) { window_.focus = c; }
 
-int Surface::controlOf(const QWidget* w) const
+std::optional<Ctl> Surface::controlOf(const QWidget* w) const
 {
     for (std::size_t i = 0; i < widgets_.size(); ++i)
         if (widgets_[i] && widgets_[i] == w)
-            return static_cast<int>(i);
-    return -1;
+            return Ctl{static_cast<int>(i)};
+    return std::nullopt;
 }
 
-void Surface::focusOn(int control, Qt::FocusReason why)
+void Surface::focusOn(Ctl control, Qt::FocusReason why)
 {
     // Also while the window is inactive (Qt moves the focus off a control that the Activate
     // handler disables) or not yet active to the toolkit, when no focus event will tell.
     window_.focus = control;
-    widgets_[static_cast<std::size_t>(control)]->setFocus(why);
+    widgets_[static_cast<std::size_t>(control.index)]->setFocus(why);
 }
 
 void Surface::placeFocus()
 {
-    if (const int at = initialFocus(window_); at >= 0)
-        focusOn(at, Qt::OtherFocusReason);
+    if (const std::optional<Ctl> at = initialFocus(window_))
+        focusOn(*at, Qt::OtherFocusReason);
 }
 
 bool Surface::moveFocus(bool forward)
 {
-    if (const int to = nextStop(window_, controlOf(focusWidget()), forward); to >= 0)
-        focusOn(to, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (const std::optional<Ctl> to = nextStop(window_, controlOf(focusWidget()), forward))
+        focusOn(*to, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 
 void Surface::moveSelection(Ctl from, bool forward)
 {
-    const int next = nextInGroup(window_, from.index, forward);
-    if (next < 0)
+    const std::optional<Ctl> next = nextInGroup(window_, from, forward);
+    if (!next)
         return;
-    widgets_[static_cast<std::size_t>(next)]->setFocus(Qt::OtherFocusReason);
-    userSetValue(Ctl{next}, kSelected);
+    widgets_[static_cast<std::size_t>(next->index)]->setFocus(Qt::OtherFocusReason);
+    userSetValue(*next, kSelected);
 }
 
 void Surface::accessKey(int key)
 {
     const AccessKeyPress press = pressAccessKey(window_, static_cast<char>(key));
-    if (press.button < 0)
+    if (!press.button)
         return;
-    focusOn(press.button, Qt::ShortcutFocusReason);
+    focusOn(*press.button, Qt::ShortcutFocusReason);
     if (press.clicks)
-        static_cast<QAbstractButton*>(widgets_[static_cast<std::size_t>(press.button)])->click();
+        static_cast<QAbstractButton*>(widgets_[static_cast<std::size_t>(press.button->index)])
+            ->click();
 }
 
 QWidget* Surface::keyTarget()

@@ -73,8 +73,8 @@ protected:
 private:
     void build();
     bool accepting() const;
-    int controlOf(const QWidget* w) const;
-    void focusOn(int control, Qt::FocusReason why);
+    std::optional<Ctl> controlOf(const QWidget* w) const;
+    void focusOn(Ctl control, Qt::FocusReason why);
 
     ScreenHost& host_;
     Window& window_;

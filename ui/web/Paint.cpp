@@ -134,7 +134,8 @@ Rect focusFrame(const Rect& b, const Rect& caption)
     return Rect{b.x + 3, top, b.w - 7, bottom - top + 1};
 }
 
-void paintControl(Painter& p, const Window& win, const Containers& frames, std::size_t i, int focus)
+void paintControl(Painter& p, const Window& win, const Containers& frames, std::size_t i,
+                  std::optional<Ctl> focus)
 {
     const WindowDef& wd = win.def();
     const ControlDef& c = wd.controls[i];
@@ -145,7 +146,7 @@ void paintControl(Painter& p, const Window& win, const Containers& frames, std::
     const Rect r = controlRect(frames, ctl);
     const FaceMetrics& f = metricsOf(wd, c);
     const Rgb fore = c.foreColor.value_or(kTextColour);
-    const bool hasFocus = focus == static_cast<int>(i);
+    const bool hasFocus = focus == ctl;
     switch (c.kind) {
     case ControlKind::Button: {
         p.shape(Op::Bevel, r);
@@ -291,7 +292,7 @@ Rect drawingRect(const Window& w, const Containers& frames, std::size_t i)
 
 }  // namespace
 
-std::vector<Op> paint(const Window& w, int focus)
+std::vector<Op> paint(const Window& w, std::optional<Ctl> focus)
 {
     Painter p;
     const Containers frames(w.def());

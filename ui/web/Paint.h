@@ -9,6 +9,7 @@
 #include "ui/Window.h"
 #include "ui/web/Widths.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +54,7 @@ struct Op {
 };
 
 // Every operation that draws the window's client area, back to front (ui/Stacking.h).
-std::vector<Op> paint(const Window& w, int focus);
+std::vector<Op> paint(const Window& w, std::optional<Ctl> focus);
 
 // Where the lines of a caption go in box, as drawn; for tests and the page's pointer targets.
 struct Line {

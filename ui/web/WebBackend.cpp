@@ -143,7 +143,7 @@ void WebBackend::redraw()
         if (!created_[static_cast<std::size_t>(w->id())])
             continue;
         nw_paint_begin(w->id());
-        for (const web::Op& op : web::paint(*w, w == active_ ? w->focus : -1))
+        for (const web::Op& op : web::paint(*w, w == active_ ? w->focus : std::nullopt))
             nw_op(op.kind, op.x, op.y, op.w, op.h, static_cast<int>(op.colour), op.on, op.enabled,
                   op.face, op.text.c_str(), static_cast<int>(op.text.size()), op.xs.data());
         nw_paint_end(w->id());
@@ -168,12 +168,12 @@ void WebBackend::present(Window& w, bool first)
     nw_show(w.id(), first);
 }
 
-void WebBackend::setFocus(Window& w, int control)
+void WebBackend::setFocus(Window& w, std::optional<Ctl> control)
 {
-    if (control < 0)
+    if (!control)
         return;
     w.focus = control;
-    nw_focus(w.id(), control);
+    nw_focus(w.id(), control->index);
     touched(w);
 }
 
@@ -236,7 +236,7 @@ void WebBackend::pointer(Window& w, Ctl c)
     if (!s.enabled || !s.visible || !focusable(k.kind))
         return;
     if (k.focus != kNoFocus)
-        setFocus(w, c.index);
+        setFocus(w, c);
     switch (k.kind) {
     case ControlKind::Button:
         host_->click(w, c);
@@ -254,10 +254,8 @@ void WebBackend::pointer(Window& w, Ctl c)
 
 void WebBackend::key(Window& w, const Input& in)
 {
-    const int f = w.focus;
-    const ControlDef* focused = f >= 0 && static_cast<std::size_t>(f) < w.controlCount()
-                                    ? &w.def().controls[std::size_t(f)]
-                                    : nullptr;
+    const std::optional<Ctl> f = w.focus;
+    const ControlDef* focused = f ? &w.def(*f) : nullptr;
     const ControlKind kind = focused ? focused->kind : ControlKind::Label;
     const bool plain = (in.modifiers & ~kShift) == 0;
     if (in.modifiers == kAlt && in.key > kCharacter) {
@@ -265,11 +263,11 @@ void WebBackend::key(Window& w, const Input& in)
         if (in.repeat)
             return;
         const AccessKeyPress press = pressAccessKey(w, static_cast<char>(in.key - kCharacter));
-        if (press.button < 0)
+        if (!press.button)
             return;
         setFocus(w, press.button);
         if (press.clicks)
-            host_->click(w, Ctl{press.button});
+            host_->click(w, *press.button);
         return;
     }
     switch (in.key) {
@@ -279,19 +277,19 @@ void WebBackend::key(Window& w, const Input& in)
         return;
     case kEnter:
         if (in.modifiers == 0 && kind == ControlKind::Button && !in.repeat)
-            host_->click(w, Ctl{f});
+            host_->click(w, *f);
         return;
     case kSpace:
         if (in.modifiers != 0 || in.repeat || !focused)
             return;
         if (kind == ControlKind::Button)
-            host_->click(w, Ctl{f});
+            host_->click(w, *f);
         else if (kind == ControlKind::Check)
-            host_->userSetValue(w, Ctl{f}, w.ticked(Ctl{f}) ? kUnticked : kTicked);
+            host_->userSetValue(w, *f, w.ticked(*f) ? kUnticked : kTicked);
         else if (kind == ControlKind::Option)
-            host_->userSetValue(w, Ctl{f}, kSelected);
+            host_->userSetValue(w, *f, kSelected);
         else if (kind == ControlKind::TextBox)
-            host_->userSetText(w, Ctl{f}, w.caption(Ctl{f}) + " ");
+            host_->userSetText(w, *f, w.caption(*f) + " ");
         return;
     case kLeft:
     case kUp:
@@ -301,10 +299,10 @@ void WebBackend::key(Window& w, const Input& in)
             return;
         const bool forward = in.key == kRight || in.key == kDown;
         if (kind == ControlKind::Option) {
-            const int next = nextInGroup(w, f, forward);
-            if (next >= 0) {
+            const std::optional<Ctl> next = nextInGroup(w, *f, forward);
+            if (next) {
                 setFocus(w, next);
-                host_->userSetValue(w, Ctl{next}, kSelected);
+                host_->userSetValue(w, *next, kSelected);
             }
         } else if (kind == ControlKind::Button || kind == ControlKind::Check) {
             setFocus(w, nextStop(w, f, forward));
@@ -313,12 +311,12 @@ void WebBackend::key(Window& w, const Input& in)
     }
     case kBackspace:
         if (kind == ControlKind::TextBox && in.modifiers == 0) {
-            std::string text = w.caption(Ctl{f});
+            std::string text = w.caption(*f);
             std::size_t last = 0;
             for (std::size_t i = 0; i < text.size(); i += decodeUtf8(text, i).length)
                 last = i;
             text.erase(text.empty() ? 0 : last);
-            host_->userSetText(w, Ctl{f}, text);
+            host_->userSetText(w, *f, text);
         }
         return;
     default:
@@ -326,7 +324,7 @@ void WebBackend::key(Window& w, const Input& in)
     }
     if (in.key > kCharacter && plain && kind == ControlKind::TextBox) {
         const auto code = static_cast<char32_t>(in.key - kCharacter);
-        std::string text = w.caption(Ctl{f});
+        std::string text = w.caption(*f);
         if (code < 0x80) {
             text += static_cast<char>(code);
         } else if (code < 0x800) {
@@ -342,7 +340,7 @@ void WebBackend::key(Window& w, const Input& in)
             text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
             text += static_cast<char>(0x80 | (code & 0x3F));
         }
-        host_->userSetText(w, Ctl{f}, text);
+        host_->userSetText(w, *f, text);
     }
 }
 

@@ -33,7 +33,7 @@ private:
     void deliver(Window& w, const Input& in);
     void key(Window& w, const Input& in);
     void pointer(Window& w, Ctl c);
-    void setFocus(Window& w, int control);
+    void setFocus(Window& w, std::optional<Ctl> control);
     void redraw();
 
     void touched(Window& w);
