@@ -1,5 +1,6 @@
 #include "tools/roads/Atlas.h"
 
+#include "flow/FlowState.h"
 #include "screens/Windows.h"
 #include "tools/roads/Words.h"
 
@@ -39,7 +40,11 @@ std::string verdictWord(int window)
     return nameOf(window);
 }
 
-int categoryOrder(int code) { return code == 0 ? 7 : code; }
+// The codes in order, a graft chimaera examined as an epithet after the graft chimaera.
+int categoryOrder(int code)
+{
+    return code == category::ChimaeraAsCultivar ? category::GraftChimaera + 1 : code;
+}
 
 Atlas::Atlas(const Enumeration& e) : e(e)
 {
@@ -54,12 +59,14 @@ Atlas::Atlas(const Enumeration& e) : e(e)
             if (r.visits[i].window == win::frmPubDate && i + 1 < r.visits.size())
                 periodNames[r.visits[i + 1].intPubYear] = r.visits[i].answer;
     }
-    categoryNames[categoryOrder(0)] = categoryNames[6] + " examined as an epithet";
+    categoryNames[categoryOrder(category::ChimaeraAsCultivar)] =
+        categoryNames[category::GraftChimaera] + " examined as an epithet";
     years.assign(ys.begin(), ys.end());
     for (const Road& r : e.roads)
         if (std::find(categories.begin(), categories.end(), r.visits[0].answer) == categories.end())
             categories.push_back(r.visits[0].answer);
-    const auto c = std::find(categories.begin(), categories.end(), categoryNames[6]);
+    const auto c =
+        std::find(categories.begin(), categories.end(), categoryNames[category::GraftChimaera]);
     if (c != categories.end())
         chimaera = static_cast<int>(c - categories.begin());
 }
@@ -88,7 +95,7 @@ int Atlas::roadName(const Road& r) const
         return c;
     // The category question is shown with the code of the name before.
     for (const Visit& v : std::span(r.visits).subspan(1)) {
-        if (v.intCategory == 0)
+        if (v.intCategory == category::ChimaeraAsCultivar)
             return chimaeraEpithet();
         if (v.window == win::frmChimParents)
             return chimaeraGenus();
@@ -104,7 +111,7 @@ std::string Atlas::readNames(const std::vector<int>& names) const
     for (int n : names) {
         if (n == chimaeraEpithet())
             w.push_back(both ? categories[static_cast<std::size_t>(chimaera)]
-                             : categoryNames.at(categoryOrder(0)));
+                             : categoryNames.at(categoryOrder(category::ChimaeraAsCultivar)));
         else if (n == chimaeraGenus() && !both)
             w.push_back(categories[static_cast<std::size_t>(chimaera)] +
                         " examined as an intergeneric name");
