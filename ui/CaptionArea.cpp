@@ -70,8 +70,9 @@ bool centresCaption(ControlKind kind)
     return kind == ControlKind::Option || kind == ControlKind::Check || kind == ControlKind::Button;
 }
 
-Rect captionArea(const WindowDef& window, Ctl ctl, const LineMetrics& lines)
+Rect captionArea(const Window& live, Ctl ctl, const LineMetrics& lines)
 {
+    const WindowDef& window = live.def();
     const ControlDef& c = window.controls[static_cast<std::size_t>(ctl.index)];
     const Rect own = pixelRect(c);
     const Rect stored{0, 0, own.width, own.height};
@@ -85,7 +86,7 @@ Rect captionArea(const WindowDef& window, Ctl ctl, const LineMetrics& lines)
     if (bottom <= own.height)
         return stored;
 
-    const Containers frames(window);
+    const Containers& frames = live.containers();
     const Rect at = frames.inClientArea(ctl, Units::Pixels);
     const Rect strip{at.left, at.bottom(), at.width, bottom - own.height};
     if (!contains(room(window, frames, ctl), strip))

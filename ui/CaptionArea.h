@@ -7,7 +7,7 @@
 // its border. The stored sizes themselves never change.
 
 #include "ui/Geometry.h"
-#include "ui/WindowDef.h"
+#include "ui/Window.h"
 
 #include <cstddef>
 
@@ -30,7 +30,7 @@ bool centresCaption(ControlKind kind);
 
 // The rectangle, from the control's top-left corner, that control `c` of `window` may draw its
 // caption into: its stored rectangle, run down to the bottom of the caption's last line where
-// the rules above let it.
-Rect captionArea(const WindowDef& window, Ctl c, const LineMetrics& lines);
+// the rules above let it. Only the window's definition decides it.
+Rect captionArea(const Window& window, Ctl c, const LineMetrics& lines);
 
 }  // namespace nw::ui

@@ -49,11 +49,10 @@ bool inFocusOrder(const ControlDef& c) { return c.focus != kNoFocus && focusable
 
 std::vector<Ctl> focusOrder(const Window& w)
 {
-    const Containers frames(w.def());
     std::vector<Ctl> order;
     for (std::size_t i = 0; i < w.controlCount(); ++i) {
         const Ctl c{static_cast<int>(i)};
-        if (inFocusOrder(w.def(c)) && frames.placed(c))
+        if (inFocusOrder(w.def(c)) && w.containers().placed(c))
             order.push_back(c);
     }
     std::stable_sort(order.begin(), order.end(),
@@ -110,11 +109,10 @@ std::optional<Ctl> nextInGroup(const Window& w, Ctl from, bool forward)
 std::vector<Ctl> accessButtons(const Window& w, char letter)
 {
     std::vector<Ctl> out;
-    const Containers frames(w.def());
     const char key = upper(letter);
     for (std::size_t i = 0; i < w.controlCount(); ++i) {
         const Ctl c{static_cast<int>(i)};
-        if (w.def(c).kind != ControlKind::Button || !frames.placed(c) || !usable(w, c))
+        if (w.def(c).kind != ControlKind::Button || !w.containers().placed(c) || !usable(w, c))
             continue;
         const char l = accessKey(w.caption(c));
         if (l != 0 && l == key)

@@ -35,12 +35,12 @@ std::vector<std::size_t> stackingOrder(const WindowDef& w)
 
 bool shown(const Window& w, Ctl c)
 {
-    return Containers(w.def()).throughFrames(c, [&w](Ctl at) { return w.state(at).visible; });
+    return w.containers().throughFrames(c, [&w](Ctl at) { return w.state(at).visible; });
 }
 
 bool usable(const Window& w, Ctl c)
 {
-    return Containers(w.def()).throughFrames(
+    return w.containers().throughFrames(
         c, [&w](Ctl at) { return w.state(at).visible && w.state(at).enabled; });
 }
 

@@ -3,7 +3,7 @@
 namespace nw::ui {
 
 Window::Window(int id, const WindowDef& def, WindowObserver* observer)
-    : id_(id), def_(&def), observer_(observer)
+    : id_(id), def_(&def), containers_(def), observer_(observer)
 {
     controls_.reserve(def.controls.size());
     for (const ControlDef& c : def.controls)

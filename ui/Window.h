@@ -3,6 +3,7 @@
 // A live window: the run-time state of every control and the window's Tag. Created with every
 // control at its stored initial value; never destroyed; everything kept across hidings.
 
+#include "ui/Geometry.h"
 #include "ui/WindowDef.h"
 
 #include <optional>
@@ -31,6 +32,8 @@ public:
 
     int id() const { return id_; }
     const WindowDef& def() const { return *def_; }
+    // The frames that hold its controls, found once.
+    const Containers& containers() const { return containers_; }
     const ControlDef& def(Ctl c) const { return def_->controls[index(c)]; }
     std::size_t controlCount() const { return controls_.size(); }
     const ControlState& state(Ctl c) const { return controls_[index(c)]; }
@@ -68,6 +71,7 @@ private:
 
     int id_;
     const WindowDef* def_;
+    Containers containers_;
     WindowObserver* observer_;
     std::vector<ControlState> controls_;
     std::string tag_;

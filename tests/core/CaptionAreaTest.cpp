@@ -61,6 +61,7 @@ Rect areaOf(const Case& c)
 {
     const nw::ui::WindowDef window{
         .name = "frmTest", .clientWidth = tw(300), .clientHeight = tw(200), .controls = c.controls};
+    const nw::ui::Window w{0, window, nullptr};
     for (std::size_t i = 0; i < c.controls.size(); ++i) {
         const ControlDef& d = c.controls[i];
         if (d.name != "subject")
@@ -68,7 +69,7 @@ Rect areaOf(const Case& c)
         const bool indicator = d.kind == ControlKind::Option || d.kind == ControlKind::Check;
         const double width = nw::ui::pixelRect(d).width - (indicator ? 16 : 0);
         const auto lines = nw::ui::breakCaption(d.caption, width, sixEach);
-        return nw::ui::captionArea(window, nw::ui::Ctl{static_cast<int>(i)},
+        return nw::ui::captionArea(w, nw::ui::Ctl{static_cast<int>(i)},
                                    {lines.size(), c.lineHeight});
     }
     ADD_FAILURE() << "no subject";

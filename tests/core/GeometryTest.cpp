@@ -107,7 +107,7 @@ TEST(Containers, FramesInARingAreNeitherDrawnNorReached)
     const nw::ui::Window w{0, kWindow, nullptr};
     EXPECT_TRUE(nw::ui::shown(w, Ctl{inRing}));
     EXPECT_TRUE(nw::ui::usable(w, Ctl{deep}));
-    EXPECT_EQ(nw::ui::captionArea(kWindow, Ctl{inRing}, {3, 10}), (Rect{0, 0, 20, 20}));
+    EXPECT_EQ(nw::ui::captionArea(w, Ctl{inRing}, {3, 10}), (Rect{0, 0, 20, 20}));
 }
 
 }  // namespace

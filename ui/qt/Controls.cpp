@@ -150,7 +150,7 @@ Align ControlView::down() const
 void ControlView::fitCaption(QWidget& self, int captionWidth) const
 {
     const LineMetrics lines = captionLines(face().text, captionWidth, state().text);
-    const int height = captionArea(surface_.window().def(), ctl_, lines).height;
+    const int height = captionArea(surface_.window(), ctl_, lines).height;
     if (self.height() != height)
         self.resize(self.width(), height);
 }

@@ -286,7 +286,7 @@ Rect drawingRect(const Window& w, const Containers& frames, std::size_t i)
     const Ctl ctl{static_cast<int>(i)};
     const auto width = [&f](std::string_view t) { return advance(f, t); };
     const std::size_t count = breakCaption(w.state(ctl).text, captionBox(c, r).w, width).size();
-    r.h = captionArea(w.def(), ctl, {count, f.lineHeight}).height;
+    r.h = captionArea(w, ctl, {count, f.lineHeight}).height;
     return r;
 }
 
@@ -295,7 +295,7 @@ Rect drawingRect(const Window& w, const Containers& frames, std::size_t i)
 std::vector<Op> paint(const Window& w, std::optional<Ctl> focus)
 {
     Painter p;
-    const Containers frames(w.def());
+    const Containers& frames = w.containers();
     p.fill(Rect{0, 0, pixels(w.def().clientWidth), pixels(w.def().clientHeight)},
            w.def().backColor);
     for (std::size_t i : stackingOrder(w.def())) {
