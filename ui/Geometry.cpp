@@ -17,7 +17,7 @@ Rect pixelRect(const ControlDef& c) { return pixelRect(c.left, c.top, c.width, c
 Rect twipRect(const ControlDef& c) { return {c.left, c.top, c.width, c.height}; }
 
 Containers::Containers(const WindowDef& w)
-    : window_(&w), frame_(w.controls.size(), -1), placed_(w.controls.size(), false)
+    : window_(&w), frame_(w.controls.size(), -1), inWindow_(w.controls.size(), false)
 {
     const auto controls = w.controls;
     const std::size_t n = controls.size();
@@ -31,7 +31,7 @@ Containers::Containers(const WindowDef& w)
                 break;
             }
     }
-    // Placed: the chain of frames reaches the client area, no deeper than the window has
+    // In the window: the chain of frames reaches the client area, no deeper than the window has
     // controls (frames that name one another in a ring never do).
     for (std::size_t i = 0; i < n; ++i) {
         if (!controls[i].container.empty() && frame_[i] < 0)
@@ -41,13 +41,13 @@ Containers::Containers(const WindowDef& w)
         while (frame_[static_cast<std::size_t>(at)] >= 0 && depth++ <= n)
             at = frame_[static_cast<std::size_t>(at)];
         const ControlDef& outer = controls[static_cast<std::size_t>(at)];
-        placed_[i] = outer.container.empty();
+        inWindow_[i] = outer.container.empty();
     }
 }
 
 std::optional<Ctl> Containers::frameOf(Ctl c) const
 {
-    if (!placed(c) || frame_[index(c)] < 0)
+    if (!inWindow(c) || frame_[index(c)] < 0)
         return std::nullopt;
     return Ctl{frame_[index(c)]};
 }
@@ -65,7 +65,7 @@ std::vector<Ctl> Containers::heldBy(std::optional<Ctl> frame) const
     std::vector<Ctl> out;
     for (std::size_t i = 0; i < frame_.size(); ++i) {
         const Ctl c{static_cast<int>(i)};
-        if (placed(c) && frameOf(c) == frame)
+        if (inWindow(c) && frameOf(c) == frame)
             out.push_back(c);
     }
     return out;

@@ -31,17 +31,17 @@ Rect twipRect(const ControlDef& c);
 enum class Units { Twips, Pixels };
 
 // How the controls of one window lie in one another, found once from the container names of its
-// table: the frame that holds each control. A control is placed when its container is the
-// client area, or a frame of the window that is placed itself; any other control lies nowhere
+// table: the frame that holds each control. A control lies in the window when its container is
+// the client area, or a frame of the window that lies in it itself; any other control lies nowhere
 // and is never drawn.
 class Containers {
 public:
     explicit Containers(const WindowDef& w);
 
-    bool placed(Ctl c) const { return placed_[index(c)]; }
+    bool inWindow(Ctl c) const { return inWindow_[index(c)]; }
 
-    // The frame that holds a placed control; none for one that lies in the client area, and
-    // for one that is not placed.
+    // The frame that holds a control; none for one that lies in the client area, and for one
+    // that lies nowhere.
     std::optional<Ctl> frameOf(Ctl c) const;
 
     // Whether `frame` is one of the frames around `c`, however deep.
@@ -51,7 +51,7 @@ public:
     std::vector<Ctl> heldBy(std::optional<Ctl> frame) const;
 
     // The control's rectangle in the window's client area: its own, moved by the place of every
-    // frame around it (an unplaced control's own).
+    // frame around it (one that lies nowhere keeps its own).
     Rect inClientArea(Ctl c, Units u) const;
 
     // Whether the control and every frame around it pass `test`.
@@ -68,7 +68,7 @@ private:
 
     const WindowDef* window_;
     std::vector<int> frame_;  // the index of the frame named as each control's container; -1
-    std::vector<bool> placed_;
+    std::vector<bool> inWindow_;
 };
 
 }  // namespace nw::ui

@@ -52,7 +52,7 @@ std::vector<Ctl> focusOrder(const Window& w)
     std::vector<Ctl> order;
     for (std::size_t i = 0; i < w.controlCount(); ++i) {
         const Ctl c{static_cast<int>(i)};
-        if (inFocusOrder(w.def(c)) && w.containers().placed(c))
+        if (inFocusOrder(w.def(c)) && w.containers().inWindow(c))
             order.push_back(c);
     }
     std::stable_sort(order.begin(), order.end(),
@@ -112,7 +112,7 @@ std::vector<Ctl> accessButtons(const Window& w, char letter)
     const char key = upper(letter);
     for (std::size_t i = 0; i < w.controlCount(); ++i) {
         const Ctl c{static_cast<int>(i)};
-        if (w.def(c).kind != ControlKind::Button || !w.containers().placed(c) || !usable(w, c))
+        if (w.def(c).kind != ControlKind::Button || !w.containers().inWindow(c) || !usable(w, c))
             continue;
         const char l = accessKey(w.caption(c));
         if (l != 0 && l == key)

@@ -59,7 +59,7 @@ TEST(Containers, EachControlLiesInTheFrameItsTableNamesOrNowhere)
     const Containers frames(kWindow);
     struct Case {
         int control;
-        bool placed;
+        bool inWindow;
         std::optional<Ctl> frame;
     };
     const Case cases[] = {
@@ -72,7 +72,7 @@ TEST(Containers, EachControlLiesInTheFrameItsTableNamesOrNowhere)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(kControls[c.control].name);
-        EXPECT_EQ(frames.placed(Ctl{c.control}), c.placed);
+        EXPECT_EQ(frames.inWindow(Ctl{c.control}), c.inWindow);
         EXPECT_EQ(frames.frameOf(Ctl{c.control}), c.frame);
     }
     EXPECT_TRUE(frames.holds(Ctl{outer}, Ctl{deep}));

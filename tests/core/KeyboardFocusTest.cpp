@@ -198,7 +198,7 @@ TEST(FocusThroughFrames, AControlInAContainerThatIsNoFrameIsNeitherPlacedNorReac
     w.focus = lostButton;
     EXPECT_EQ(nw::ui::initialFocus(w), outside);
     const nw::ui::Containers frames(kFramedWindow);
-    EXPECT_FALSE(frames.placed(Ctl{lostButton}));
+    EXPECT_FALSE(frames.inWindow(Ctl{lostButton}));
     EXPECT_EQ(frames.frameOf(Ctl{lostButton}), std::nullopt);
     EXPECT_EQ(frames.frameOf(Ctl{inside}), Ctl{frameIn});
 }
