@@ -123,6 +123,50 @@ private:
     }
 };
 
+// The program's windows taken off the screen, and the focus leaving them.
+class WindowsFilter final : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        switch (e->response_type) {  // sent by another client (the top bit) not taken
+        case XCB_UNMAP_NOTIFY: {
+            const auto* u = reinterpret_cast<const xcb_unmap_notify_event_t*>(e);
+            if (u->event == u->window && unmapped)
+                if (QWidget* w = topLevel(u->window))
+                    unmapped(*w);
+            break;
+        }
+        case XCB_FOCUS_OUT: {
+            const auto* f = reinterpret_cast<const xcb_focus_out_event_t*>(e);
+            const bool grab = f->mode == XCB_NOTIFY_MODE_GRAB || f->mode == XCB_NOTIFY_MODE_UNGRAB;
+            const bool within =
+                f->detail == XCB_NOTIFY_DETAIL_INFERIOR || f->detail == XCB_NOTIFY_DETAIL_POINTER;
+            if (!grab && !within && focusLeft && topLevel(f->event))
+                focusLeft();
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+    std::function<void(QWidget&)> unmapped;
+    std::function<void()> focusLeft;
+
+private:
+    static QWidget* topLevel(xcb_window_t id)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->internalWinId() == id)
+                return w;
+        return nullptr;
+    }
+};
+
 // The server sends the keys held down right after each focus change on a window that asked
 // for them, before any key event that follows.
 class KeymapFilter final : public QAbstractNativeEventFilter {
@@ -281,6 +325,26 @@ void takeFocus(QWidget& window)
     const xcb_void_cookie_t cookie =
         xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
     std::free(xcb_request_check(c, cookie));
+}
+
+void map(QWidget& window)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window.internalWinId())
+        return;
+    xcb_map_window(c, static_cast<xcb_window_t>(window.internalWinId()));
+    xcb_flush(c);
+}
+
+void watchWindows(std::function<void(QWidget& window)> unmapped, std::function<void()> focusLeft)
+{
+    if (!connection())
+        return;
+    static WindowsFilter filter;
+    static const bool installed = (qGuiApp->installNativeEventFilter(&filter), true);
+    (void)installed;
+    filter.unmapped = std::move(unmapped);
+    filter.focusLeft = std::move(focusLeft);
 }
 
 void keepHiddenWindowsOff()
