@@ -96,6 +96,24 @@ TEST_F(HandoverCase, AWindowMappedLateTakesTheFocusAndTheKeysThen)
     EXPECT_EQ(machine.state(kQuestion), State::OnScreen);
 }
 
+TEST_F(HandoverCase, TheFocusTellsAWindowIsOnTheScreenBeforeItsMapIsTold)
+{
+    show(kQuestion);
+    up(kQuestion);
+    machine.concealed(kQuestion);
+    show(kNext);
+    desktop.take();
+    machine.focusIn(kNext);
+    EXPECT_EQ(machine.state(kNext), State::Focused);
+    EXPECT_FALSE(machine.waitsFor(kNext));
+    EXPECT_EQ(machine.state(kQuestion), State::Gone);
+    const Asked asked = desktop.take();
+    EXPECT_EQ(asked.front(), "keys");
+    EXPECT_EQ(asked.back(), "unmap 3");
+    machine.mapped(kNext);  // told late: nothing more
+    EXPECT_EQ(desktop.take(), Asked{});
+}
+
 TEST_F(HandoverCase, AManagerThatNeverMapsTheWindowHoldsTheKeysOnlyForABoundedTime)
 {
     show(kQuestion);

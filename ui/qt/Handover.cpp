@@ -141,6 +141,9 @@ void Handover::unmapped(int window)
 
 void Handover::focusIn(int window)
 {
+    // Only a window on the screen takes the focus, whether or not it has been told yet.
+    if (state(window) == State::Presented)
+        mapped(window);
     for (Entry& e : windows_)
         if (e.state == State::Focused)
             e.state = State::OnScreen;

@@ -221,6 +221,8 @@ void QtBackend::present(Window& w, bool first)
         s.syncAll();
         s.windowHandle()->installEventFilter(exposure_.get());
     }
+    if (s.windowHandle()->isExposed())
+        handover_.mapped(w.id());
     if (stillUp)
         s.raise();
 }
