@@ -31,16 +31,18 @@ def sanitizer_env():
 
 
 def start_wm(name, env, timeout=20.0):
-    """Starts the window manager `name` ("openbox", "xfwm4" or "lagging", the tests' own one
-    that lags behind) on env["DISPLAY"] in a process group of its own (end it with stop_group)
+    """Starts the window manager `name` ("openbox", "xfwm4", "lagging", the tests' own one
+    that lags behind, or "unfocusing", the same one giving no window the focus) on env["DISPLAY"] in a process group of its own (end it with stop_group)
     and waits until it manages the screen."""
     import time
     if name == "xfwm4":
         # Its settings come from a session bus; a private one ends with the group.
         command = ["dbus-run-session", "--", "xfwm4", "--compositor=off"]
-    elif name == "lagging":
+    elif name in ("lagging", "unfocusing"):
         command = ["/usr/bin/python3", os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                                     "x11", "lagging_wm.py")]
+        if name == "unfocusing":
+            command.append("--no-focus")
     else:
         command = [name]
     wm = subprocess.Popen(command, env=dict(env, NO_AT_BRIDGE="1"), stdout=subprocess.DEVNULL,

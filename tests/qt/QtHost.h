@@ -114,6 +114,10 @@ private:
         }
         if (!top || at_ >= steps_.size())
             return;
+        // A step that waits on events (QTRY_VERIFY) lets this timer run meanwhile; the next step
+        // runs only in a display that the running one has opened, never beside it.
+        if (!running_.empty() && host_.depth() <= running_.back())
+            return;
         // The offscreen platform does not deactivate a window that is hidden, so Qt takes one
         // that is shown again for active already and does not activate it; a window manager
         // would have.
@@ -124,7 +128,9 @@ private:
             return;
         waiting_.start();
         const Step step = steps_[at_++];
+        running_.push_back(host_.depth());
         step();
+        running_.pop_back();
     }
 
     RecordingBackend backend_;
@@ -132,6 +138,8 @@ private:
     Program program_;
     std::vector<Step> steps_;
     std::size_t at_ = 0;
+    // The depth of the host's displays at which each step still running began, innermost last.
+    std::vector<std::size_t> running_;
     bool displaying_ = false;
     static constexpr qint64 kPatienceMs = 10000;
     QElapsedTimer waiting_;

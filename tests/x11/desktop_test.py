@@ -5,7 +5,7 @@ bars, keys typed faster than windows appear, a held access key, a double click, 
 shrinks, a window minimised, closed or destroyed from outside.
 
 usage: desktop_test.py WM NAMEWISE NAMEWISE_SCRIPT XWATCH CASE
-  WM is openbox, xfwm4 or lagging (lagging_wm.py); CASE is one of the functions named in CASES.
+  WM is openbox, xfwm4, lagging or unfocusing (lagging_wm.py); CASE is one of the functions named in CASES.
 """
 
 import json
@@ -81,7 +81,8 @@ class Desktop:
             self.events = Events(self.watcher.stdout)
             self.events.expect("ready")
             self.resize(*SCREEN)
-            self.wm = start_wm(wm, self.env)
+            if wm:
+                self.wm = start_wm(wm, self.env)
         except BaseException:
             self.stop()
             raise
@@ -171,6 +172,18 @@ class Desktop:
                 raise Failure(f"it ended on {names}, the focus on {focus}"
                               + (f", not on {title}" if title else ""))
             time.sleep(0.1)
+
+    def focused(self, title):
+        """Waits within TIMEOUT for the window with this title to have the focus."""
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            focus = self.run(["xdotool", "getwindowfocus", "getwindowname"],
+                             check=False).strip()
+            if focus == title:
+                return
+            if time.monotonic() > deadline:
+                raise Failure(f"the focus is on {focus}, not on {title}")
+            time.sleep(0.05)
 
     def prop(self, window, name):
         return self.run(["xprop", "-id", window, name])
@@ -603,18 +616,102 @@ def destroy(d, wm):
         raise Failure(f"status {rc}, standard error {err}")
 
 
+# Each help window, the keys from frmCategory to the question that opens it, and its access key
+# there. The help windows are larger than their questions, so that the second click of a double
+# click on Cancel falls on the desktop.
+HELPS = [("frmCatHelp", [], "frmCategory", "alt+d"),
+         ("frmConsHelp", TO_BOT_NAME[1:3], "frmConserve", "alt+h"),
+         ("frmProsHelp", TO_BOT_NAME[1:6] + [(("alt+n",), "frmStyle"),
+                                             (("alt+n",), "frmProscribed")],
+          "frmProscribed", "alt+p")]
+# Between the two clicks of a double click, in ms.
+CLICK_GAPS = [20, 60, 120, 200, 300]
+
+
+def help_double_click(d, wm, namewise_script):
+    """A double click on Cancel of a help window closes it, the second click falling on the
+    desktop, and the question underneath has the focus again: its access keys answer it."""
+    defs = definitions(namewise_script)
+    lost = []
+    for help_window, road, question, key in HELPS:
+        for gap in CLICK_GAPS:
+            d.start()
+            d.walk(TO_CATEGORY + road)
+            line = d.walk([((key,), help_window)])
+            d.focused(help_window)
+            x, y = control_centre(defs, help_window, "cmdCancel", line)
+            d.run(["xdotool", "mousemove", str(x), str(y)])
+            d.run(["xdotool", "click", "--repeat", "2", "--delay", str(gap), "1"])
+            if d.events.maps():
+                raise Failure(f"a double click on Cancel of {help_window} brought up a window")
+            d.key("alt+n")
+            answered = d.events.maps()
+            if not answered:
+                lost.append(f"{help_window} {gap} ms")
+            print(f"{'ok' if answered else 'lost'} {help_window} {gap} ms")
+    if lost:
+        raise Failure(f"Alt+N lost after the double click in {len(lost)} of "
+                      f"{len(HELPS) * len(CLICK_GAPS)}: {lost}")
+
+
+def late_manager(d, wm):
+    """A window manager started after the program, and started again, as a session's manager
+    that restarts: each time, the window on the screen takes its keys again, and the road goes
+    on by keys alone."""
+    d.start()
+    road = TO_BOT_NAME
+    for start in range(3):
+        if d.wm:
+            stop_group(d.wm)
+            d.wm = None
+            d.events.maps(quiet=QUIET / 2)
+        d.wm = start_wm(wm, d.env)
+        # Typed at once, while the manager takes the window into its frame (and shows windows
+        # of its own).
+        for keys, title in road[2 * start:2 * start + 2]:
+            d.key(*keys)
+            came = [t for t in d.events.maps(until=title) if t.startswith(("frm", SPLASH))]
+            if came[-1:] != [title]:
+                raise Failure(f"manager started {start + 1} times: after {keys} the windows "
+                              f"{came} appeared, not {title}")
+        print(f"ok manager started {start + 1} times")
+
+
+def unmapped(d, wm):
+    """The active window taken off the screen by another program comes back and answers its
+    keys, or the program ends with status 1 and one line of its own."""
+    d.start()
+    d.walk(TO_CATEGORY)
+    d.run(["xdotool", "windowunmap", d.window("frmCategory")])
+    try:
+        d.events.expect("unmap frmCategory")
+        d.events.expect("map frmCategory")
+    except Failure as e:
+        if d.app.poll() is None:
+            raise Failure(f"{e}: the program lives on without its window") from None
+        err = d.app_err().splitlines()
+        if d.app.returncode != 1 or len(err) != 1 or "frmCategory" not in err[0]:
+            raise Failure(f"status {d.app.returncode}, standard error {err}") from None
+        return
+    d.settled("frmCategory")
+    d.walk([(("alt+n",), "frmPubDate")])
+
+
 CASES = {"hints": hints, "minimise": minimise, "burst": burst, "held_key": held_key,
          "double_click": double_click, "single_click": single_click, "resize": resize,
          "destroy": destroy, "grex_road": grex_road, "mixed_road": mixed_road, "twice": twice,
-         "double_click_road": double_click_road}
+         "double_click_road": double_click_road, "help_double_click": help_double_click,
+         "late_manager": late_manager, "unmapped": unmapped}
 # The cases that read the windows' definitions.
-WITH_DEFINITIONS = {"double_click", "double_click_road", "single_click"}
+WITH_DEFINITIONS = {"double_click", "double_click_road", "single_click", "help_double_click"}
+# The cases that start the window manager themselves, after the program.
+MANAGER_LATER = {"late_manager"}
 
 
 def main():
     wm, namewise, namewise_script, xwatch, case = sys.argv[1:6]
     with tempfile.TemporaryDirectory() as tmp:
-        d = Desktop(wm, namewise, xwatch, tmp)
+        d = Desktop(None if case in MANAGER_LATER else wm, namewise, xwatch, tmp)
         try:
             if case in WITH_DEFINITIONS:
                 CASES[case](d, wm, namewise_script)

@@ -40,11 +40,8 @@ namespace nw::ui {
 
 namespace {
 
-// Waiting longer than this for the window manager to focus the next window, the windows the
-// program has hidden are unmapped anyway.
+// The bounds of the hand-over's fallbacks (see qt::Handover::Fallback).
 constexpr int kLeaveAnywayMs = 1000;
-// Waiting longer than this for the window manager to put a window on the screen, the keys typed
-// ahead answer it anyway.
 constexpr int kMapBoundMs = 3000;
 
 [[noreturn]] void destroyedFromOutside(QWidget& window)
@@ -80,8 +77,7 @@ private:
 }  // namespace
 
 QtBackend::QtBackend()
-    : fonts_(std::make_unique<qt::FontBook>()), leaveAnyway_(std::make_unique<QTimer>()),
-      refocus_(std::make_unique<QTimer>()), mapBound_(std::make_unique<QTimer>())
+    : fonts_(std::make_unique<qt::FontBook>()), handover_(*this, qt::x11::running())
 {
     static const bool repeatsAsPresses = [] {
         // The windows are left only through their own buttons, never by closing the last one.
@@ -102,55 +98,38 @@ QtBackend::QtBackend()
     // as the program takes it down again, and the keys typed then would be lost.
     input_ = std::make_unique<qt::InputRouter>(
         [this] { return activeSurface(); }, qt::KeyRepeats(repeatsAsPresses),
-        [this](const qt::Surface& s) { return &s != arriving_ || !mapBound_->isActive(); });
+        [this](const qt::Surface& s) { return !handover_.waitsFor(s.window().id()); });
     if (repeatsAsPresses)
         qt::x11::watchKeysAtFocus(
             [this](const std::function<bool(unsigned)>& down) { input_->keysDown(down); });
     qApp->installEventFilter(input_.get());
-    leaveAnyway_->setSingleShot(true);
-    leaveAnyway_->setInterval(kLeaveAnywayMs);
-    // The active window takes the focus as soon as it is on the screen, if the window manager
-    // has not given it, and again once a double click that brought it up has ended: the second
-    // click may have fallen on the desktop, which a window manager takes the focus for.
-    // Only at its arrival: later, the user may have gone to another program on purpose.
-    refocus_->setSingleShot(true);
-    QObject::connect(refocus_.get(), &QTimer::timeout, input_.get(), [this] {
-        if (qt::Surface* s = std::exchange(arrived_, nullptr);
-            s && s == activeSurface() && s->windowHandle()->isExposed())
-            takeFocus(*s);
-    });
-    mapBound_->setSingleShot(true);
-    mapBound_->setInterval(kMapBoundMs);
-    QObject::connect(mapBound_.get(), &QTimer::timeout, input_.get(), [this] { keysGoOn(); });
+    const int bounds[qt::Handover::kFallbacks] = {
+        kLeaveAnywayMs, kMapBoundMs, QGuiApplication::styleHints()->mouseDoubleClickInterval()};
+    for (std::size_t i = 0; i < fallbacks_.size(); ++i) {
+        auto& timer = fallbacks_[i];
+        timer = std::make_unique<QTimer>();
+        timer->setSingleShot(true);
+        timer->setInterval(bounds[i]);
+        QObject::connect(timer.get(), &QTimer::timeout, input_.get(),
+                         [this, i] { handover_.expired(static_cast<qt::Handover::Fallback>(i)); });
+    }
     exposure_ = std::make_unique<OnExpose>([this](QWindow& w) {
-        if (!arriving_ || arriving_->windowHandle() != &w)
-            return;
-        qt::Surface* s = std::exchange(arriving_, nullptr);
-        if (mapBound_->isActive()) {
-            mapBound_->stop();
-            keysGoOn();
-        }
-        if (s != activeSurface())
-            return;
-        arrived_ = s;
-        takeFocus(*s);
-        refocus_->start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    });
-    // Counted from the time the next window is on the screen.
-    QObject::connect(leaveAnyway_.get(), &QTimer::timeout, input_.get(), [this] {
-        if (mapBound_->isActive())
-            leaveAnyway_->start();
-        else
-            leave();
+        if (const auto id = idOf(w))
+            handover_.mapped(*id);
     });
     QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, input_.get(),
                      [this](QWindow* focus) {
-                         const qt::Surface* s = activeSurface();
-                         // Not while the innermost window has itself been hidden: it may be
-                         // the one with the focus, which would fall to the desktop.
-                         if (s && s->window().visible() && focus && s->windowHandle() == focus)
-                             leave();
+                         if (const auto id = focus ? idOf(*focus) : std::nullopt)
+                             handover_.focusIn(*id);
+                         else if (!qt::x11::running())
+                             handover_.focusOut();
                      });
+    qt::x11::watchWindows(
+        [this](QWidget& w) {
+            if (const auto id = w.windowHandle() ? idOf(*w.windowHandle()) : std::nullopt)
+                handover_.unmapped(*id);
+        },
+        [this] { handover_.focusOut(); });
     // A screen that changes size, or one that goes while another comes (the toolkit moves the
     // windows to the new one once the change has been handled), leaves every window in reach.
     const auto later = [this] {
@@ -170,7 +149,11 @@ QtBackend::QtBackend()
     QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, input_.get(), later);
 }
 
-QtBackend::~QtBackend() { qt::x11::watchKeysAtFocus({}); }
+QtBackend::~QtBackend()
+{
+    qt::x11::watchKeysAtFocus({});
+    qt::x11::watchWindows({}, {});
+}
 
 void QtBackend::attach(ScreenHost& host)
 {
@@ -201,12 +184,18 @@ qt::Surface* QtBackend::existing(const Window& w) const
 
 QWidget* QtBackend::widget(const Window& w) const { return existing(w); }
 
+std::optional<int> QtBackend::idOf(const QWindow& w) const
+{
+    for (std::size_t i = 0; i < surfaces_.size(); ++i)
+        if (surfaces_[i] && surfaces_[i]->windowHandle() == &w)
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
 void QtBackend::present(Window& w, bool first)
 {
     const bool created = existing(w) == nullptr;
     qt::Surface& s = surface(w);
-    // A window hidden a moment ago may still be on the screen, behind the one shown since.
-    const bool stillUp = std::erase(leaving_, &s) > 0;
     const bool sizable = w.def().borderStyle != 1;
     if (first) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -221,7 +210,8 @@ void QtBackend::present(Window& w, bool first)
     qt::x11::setCaptionOnly(s, sizable);
     qt::x11::reportKeysAtFocus(s);
     s.presented();
-    arriving_ = &s;
+    // A window hidden a moment ago may still be on the screen, behind the one shown since.
+    const bool stillUp = handover_.presented(w.id());
     // Mapped anew, it comes in front of the program's other windows.
     s.show();
     // The controls take their captions and states once the window is mapped, still before it
@@ -231,12 +221,10 @@ void QtBackend::present(Window& w, bool first)
         s.syncAll();
         s.windowHandle()->installEventFilter(exposure_.get());
     }
+    if (s.windowHandle()->isExposed())
+        handover_.mapped(w.id());
     if (stillUp)
         s.raise();
-    if (s.windowHandle()->isExposed())
-        mapBound_->stop();
-    else
-        mapBound_->start();
 }
 
 void QtBackend::keysGoOn()
@@ -250,17 +238,34 @@ void QtBackend::activate(Window& w)
     qt::Surface& s = surface(w);
     s.activateWindow();
     s.placeFocus();
-    if (QGuiApplication::focusWindow() == s.windowHandle())
-        leave();
-    else if (s.windowHandle()->isExposed())
-        takeFocus(s);  // still on the screen: reactivated, or shown again before it had gone
+    handover_.activated(w.id());
 }
 
-void QtBackend::takeFocus(qt::Surface& s)
+void QtBackend::takeFocus(int window)
 {
-    if (s.window().visible())
-        qt::x11::takeFocus(s);
+    if (qt::Surface* s = surfaces_.at(static_cast<std::size_t>(window)).get();
+        s && s->window().visible())
+        qt::x11::takeFocus(*s);
 }
+
+void QtBackend::unmap(int window)
+{
+    if (qt::Surface* s = surfaces_.at(static_cast<std::size_t>(window)).get())
+        s->hide();
+}
+
+void QtBackend::map(int window)
+{
+    if (qt::Surface* s = surfaces_.at(static_cast<std::size_t>(window)).get())
+        qt::x11::map(*s);
+}
+
+void QtBackend::start(qt::Handover::Fallback f)
+{
+    fallbacks_[static_cast<std::size_t>(f)]->start();
+}
+
+void QtBackend::stop(qt::Handover::Fallback f) { fallbacks_[static_cast<std::size_t>(f)]->stop(); }
 
 void QtBackend::conceal(Window& w)
 {
@@ -271,24 +276,7 @@ void QtBackend::conceal(Window& w)
         frames_[w.def().borderStyle != 1] =
             QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
                      outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    if (!qt::x11::running()) {
-        s.hide();
-        return;
-    }
-    // On X11 the focus would fall back to the desktop between this window and the next, and
-    // keys typed then would be lost; the window stays mapped, taking no input of its own, until
-    // the next one has the focus.
-    if (std::find(leaving_.begin(), leaving_.end(), &s) == leaving_.end())
-        leaving_.push_back(&s);
-    leaveAnyway_->start();
-}
-
-void QtBackend::leave()
-{
-    leaveAnyway_->stop();
-    for (qt::Surface* s : std::exchange(leaving_, {}))
-        if (!s->window().visible())
-            s->hide();
+    handover_.concealed(w.id());
 }
 
 void QtBackend::keepShownInReach()

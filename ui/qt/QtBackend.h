@@ -7,15 +7,19 @@
 // the application's style and palette.
 
 #include "ui/Backend.h"
+#include "ui/qt/Handover.h"
 
 #include <QMargins>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QObject;
 class QTimer;
 class QWidget;
+class QWindow;
 
 namespace nw::ui {
 
@@ -25,7 +29,7 @@ class InputRouter;
 class Surface;
 }  // namespace qt
 
-class QtBackend : public Backend {
+class QtBackend : public Backend, private qt::Handover::Desktop {
 public:
     QtBackend();
     ~QtBackend() override;
@@ -50,30 +54,25 @@ private:
     // The window's surface once it has been created, null before.
     qt::Surface* existing(const Window& w) const;
     qt::Surface* activeSurface() const;
-    void leave();
-    // The window presented last is on the screen, or the wait for it is over: the keys typed
-    // ahead go on.
-    void keysGoOn();
+    // The window of the program that a native window shows, or none.
+    std::optional<int> idOf(const QWindow& w) const;
     void keepShownInReach();
-    // On X11, the keyboard focus to a window on the screen that has not got it.
-    void takeFocus(qt::Surface& s);
+
+    // What the hand-over asks of the window system.
+    void takeFocus(int window) override;
+    void unmap(int window) override;
+    void map(int window) override;
+    void keysGoOn() override;
+    void start(qt::Handover::Fallback f) override;
+    void stop(qt::Handover::Fallback f) override;
 
     ScreenHost* host_ = nullptr;
     std::unique_ptr<qt::FontBook> fonts_;
     std::vector<std::unique_ptr<qt::Surface>> surfaces_;
     std::unique_ptr<qt::InputRouter> input_;
-    // Windows hidden by the program but still mapped until the window manager has given the
-    // focus to the next one (X11), so that no key falls between two windows.
-    std::vector<qt::Surface*> leaving_;
-    std::unique_ptr<QTimer> leaveAnyway_;
-    // Runs out when a double click that may have brought up the active window has ended.
-    std::unique_ptr<QTimer> refocus_;
-    // Runs while the window presented last (arriving_) is still to come on the screen: the keys
-    // typed ahead wait for it until then, or until it runs out.
-    std::unique_ptr<QTimer> mapBound_;
-    // The window presented last, until it is on the screen; then until refocus_ runs out.
-    qt::Surface* arriving_ = nullptr;
-    qt::Surface* arrived_ = nullptr;
+    qt::Handover handover_;
+    // One timer for each of the hand-over's fallbacks.
+    std::array<std::unique_ptr<QTimer>, qt::Handover::kFallbacks> fallbacks_;
     // Watches the windows coming on the screen.
     std::unique_ptr<QObject> exposure_;
     // The window manager's frame around a client area, fixed (0) and sizable (1), once a shown

@@ -60,53 +60,73 @@ enum : std::uint32_t {
     kDecorTitle = 1u << 3,
 };
 
-void (*onDestroyed)(QWidget&) = nullptr;
+// The program's top-level widget of a native window, or null.
+QWidget* topLevel(xcb_window_t id)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->internalWinId() == id)
+            return w;
+    return nullptr;
+}
 
-class DestroyFilter final : public QAbstractNativeEventFilter {
+// What the server tells of the program's windows: one destroyed by another client, one mapped
+// by the window manager while its widget is hidden, one taken off the screen, and the focus
+// leaving them. Each reported to the window itself (its structure events), not to a parent.
+class WindowsFilter final : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
         if (type != "xcb_generic_event_t")
             return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
-        if ((e->response_type & 0x7F) != XCB_DESTROY_NOTIFY)
+        switch (e->response_type & 0x7F) {
+        case XCB_DESTROY_NOTIFY: {
+            const auto* d = reinterpret_cast<const xcb_destroy_notify_event_t*>(e);
+            QWidget* w = d->event == d->window ? topLevel(d->window) : nullptr;
+            if (!w || !onDestroyed)
+                return false;
+            onDestroyed(*w);
+            return true;
+        }
+        case XCB_MAP_NOTIFY: {
+            const auto* m = reinterpret_cast<const xcb_map_notify_event_t*>(e);
+            const QWidget* w = m->event == m->window ? topLevel(m->window) : nullptr;
+            if (!keepHidden || !w || w->isVisible())
+                return false;
+            withdraw(m->window);
+            return true;  // the toolkit never learns of the mapping
+        }
+        case XCB_UNMAP_NOTIFY: {
+            const auto* u = reinterpret_cast<const xcb_unmap_notify_event_t*>(e);
+            QWidget* w = u->event == u->window ? topLevel(u->window) : nullptr;
+            // One sent by another client (the top bit) tells the window manager, not the server.
+            if (w && unmapped && !(e->response_type & 0x80))
+                unmapped(*w);
             return false;
-        const auto* d = reinterpret_cast<const xcb_destroy_notify_event_t*>(e);
-        // Reported to the window itself (its structure events), not to a parent.
-        if (d->event != d->window)
+        }
+        case XCB_FOCUS_OUT: {
+            const auto* f = reinterpret_cast<const xcb_focus_out_event_t*>(e);
+            const bool grab = f->mode == XCB_NOTIFY_MODE_GRAB || f->mode == XCB_NOTIFY_MODE_UNGRAB;
+            const bool within =
+                f->detail == XCB_NOTIFY_DETAIL_INFERIOR || f->detail == XCB_NOTIFY_DETAIL_POINTER;
+            if (!grab && !within && focusLeft && topLevel(f->event))
+                focusLeft();
             return false;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->internalWinId() == d->window && onDestroyed) {
-                onDestroyed(*w);
-                return true;
-            }
-        return false;
+        }
+        default:
+            return false;
+        }
     }
-};
 
-// A window mapped by the window manager while its widget is hidden goes again, as the toolkit
-// withdraws a window: unmapped, and the manager told by a synthetic UnmapNotify on the root.
-class HiddenFilter final : public QAbstractNativeEventFilter {
-public:
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
-    {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* e = static_cast<const xcb_generic_event_t*>(message);
-        if ((e->response_type & 0x7F) != XCB_MAP_NOTIFY)
-            return false;
-        const auto* m = reinterpret_cast<const xcb_map_notify_event_t*>(e);
-        if (m->event != m->window)
-            return false;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->internalWinId() == m->window && !w->isVisible()) {
-                withdraw(m->window);
-                return true;  // the toolkit never learns of the mapping
-            }
-        return false;
-    }
+    void (*onDestroyed)(QWidget&) = nullptr;
+    // A window mapped while its widget is hidden goes again.
+    bool keepHidden = false;
+    std::function<void(QWidget&)> unmapped;
+    std::function<void()> focusLeft;
 
 private:
+    // As the toolkit withdraws a window: unmapped, and the manager told by a synthetic
+    // UnmapNotify on the root.
     static void withdraw(xcb_window_t id)
     {
         xcb_connection_t* c = connection();
@@ -122,6 +142,15 @@ private:
         xcb_flush(c);
     }
 };
+
+// The one filter of the program's windows, installed at its first use.
+WindowsFilter& windowsFilter()
+{
+    static WindowsFilter filter;
+    static const bool installed = (qGuiApp->installNativeEventFilter(&filter), true);
+    (void)installed;
+    return filter;
+}
 
 // The server sends the keys held down right after each focus change on a window that asked
 // for them, before any key event that follows.
@@ -283,21 +312,36 @@ void takeFocus(QWidget& window)
     std::free(xcb_request_check(c, cookie));
 }
 
+void map(QWidget& window)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window.internalWinId())
+        return;
+    xcb_map_window(c, static_cast<xcb_window_t>(window.internalWinId()));
+    xcb_flush(c);
+}
+
+void watchWindows(std::function<void(QWidget& window)> unmapped, std::function<void()> focusLeft)
+{
+    if (!connection())
+        return;
+    WindowsFilter& filter = windowsFilter();
+    filter.unmapped = std::move(unmapped);
+    filter.focusLeft = std::move(focusLeft);
+}
+
 void keepHiddenWindowsOff()
 {
     if (!connection())
         return;
-    static HiddenFilter filter;
-    qGuiApp->installNativeEventFilter(&filter);
+    windowsFilter().keepHidden = true;
 }
 
 void watchDestruction(void (*destroyed)(QWidget& window))
 {
     if (!connection())
         return;
-    onDestroyed = destroyed;
-    static DestroyFilter filter;
-    qGuiApp->installNativeEventFilter(&filter);
+    windowsFilter().onDestroyed = destroyed;
 }
 
 bool serverAnswers()

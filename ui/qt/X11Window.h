@@ -51,6 +51,14 @@ void watchKeysAtFocus(std::function<void(const std::function<bool(unsigned)>& do
 // has hidden while keys typed ahead still reach it). Does nothing while the window is not mapped.
 void takeFocus(QWidget& window);
 
+// Puts a window of the program back on the screen that another program took off it.
+void map(QWidget& window);
+
+// Calls `unmapped` with each window of the program taken off the screen (by the program itself,
+// another program or a window manager that takes it into its frame), and `focusLeft` as a window
+// of the program loses the keyboard focus (not to a grab). Empty functions stop the calls.
+void watchWindows(std::function<void(QWidget& window)> unmapped, std::function<void()> focusLeft);
+
 // Keeps off the screen a window that the program hid before the window manager had put it there:
 // a busy manager may read the request to map a window only after the program has withdrawn it,
 // and map it all the same.
