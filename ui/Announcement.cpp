@@ -31,19 +31,6 @@ Place placeOf(const WindowDef& w, const ControlDef& c)
     return at;
 }
 
-// Control indexes top to bottom, then left to right.
-std::vector<std::size_t> readingOrder(const WindowDef& w)
-{
-    std::vector<std::size_t> order(w.controls.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&w](std::size_t a, std::size_t b) {
-        const Place pa = placeOf(w, w.controls[a]), pb = placeOf(w, w.controls[b]);
-        return pa.top != pb.top ? pa.top < pb.top : pa.left < pb.left;
-    });
-    return order;
-}
-
 // A control's rectangle in the window's client area.
 struct Box {
     int left = 0, top = 0, right = 0, bottom = 0;
@@ -127,6 +114,18 @@ std::string spoken(std::string_view caption)
 
 }  // namespace
 
+std::vector<std::size_t> readingOrder(const WindowDef& w)
+{
+    std::vector<std::size_t> order(w.controls.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&w](std::size_t a, std::size_t b) {
+        const Place pa = placeOf(w, w.controls[a]), pb = placeOf(w, w.controls[b]);
+        return pa.top != pb.top ? pa.top < pb.top : pa.left < pb.left;
+    });
+    return order;
+}
+
 std::optional<Ctl> questionOf(const WindowDef& w)
 {
     const std::vector<std::size_t> order = readingOrder(w);
@@ -183,12 +182,12 @@ std::string spokenTitle(const Window& w)
     return out;
 }
 
-std::string positionOf(const Window& w, Ctl option)
+std::optional<GroupPlace> placeInGroup(const Window& w, Ctl option)
 {
     const auto controls = w.def().controls;
     const ControlDef& me = controls[static_cast<std::size_t>(option.index)];
     if (me.kind != ControlKind::Option)
-        return {};
+        return std::nullopt;
     std::vector<std::size_t> group;
     for (std::size_t i = 0; i < controls.size(); ++i)
         if (controls[i].kind == ControlKind::Option && controls[i].container == me.container &&
@@ -199,8 +198,16 @@ std::string positionOf(const Window& w, Ctl option)
     });
     const auto at = std::find(group.begin(), group.end(), static_cast<std::size_t>(option.index));
     if (at == group.end())
+        return std::nullopt;
+    return GroupPlace{static_cast<int>(at - group.begin()) + 1, static_cast<int>(group.size())};
+}
+
+std::string positionOf(const Window& w, Ctl option)
+{
+    const auto place = placeInGroup(w, option);
+    if (!place)
         return {};
-    return std::to_string(at - group.begin() + 1) + " of " + std::to_string(group.size());
+    return std::to_string(place->index) + " of " + std::to_string(place->size);
 }
 
 std::optional<Ctl> rowLabelOf(const WindowDef& w, Ctl button)

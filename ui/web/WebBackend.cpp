@@ -35,6 +35,12 @@ EM_JS(void, nw_state, (int id, int i, const char* text, int enabled, int visible
 EM_JS(void, nw_describe, (int id, const char* name, int labelled, int box, const char* answer), {
     Module.nwPage.describe(id, UTF8ToString(name), labelled, box, UTF8ToString(answer));
 });
+EM_JS(void, nw_reading, (int id, const int* order, int n), {
+    Module.nwPage.reading(id, Array.from(HEAP32.subarray(order >> 2, (order >> 2) + n)));
+});
+EM_JS(void, nw_group_place, (int id, int i, int index, int size), {
+    Module.nwPage.groupPlace(id, i, index, size);
+});
 EM_JS(void, nw_show, (int id, int first), { Module.nwPage.show(id, first); });
 EM_JS(void, nw_hide, (int id), { Module.nwPage.hide(id); });
 EM_JS(void, nw_activate, (int id), { Module.nwPage.activate(id); });
@@ -113,7 +119,27 @@ void WebBackend::create(Window& w)
                    r.y - in.y, r.w, r.h, std::string(k.name).c_str(), options);
         controlChanged(w, Ctl{static_cast<int>(i)});
     }
+    tellReadingOrder(w);
     created_[static_cast<std::size_t>(w.id())] = true;
+}
+
+void WebBackend::tellReadingOrder(const Window& w)
+{
+    // Assistive technology reads the elements in the order they stand in the page, which the
+    // stacking order above would make back to front.
+    std::vector<int> order;
+    for (const std::size_t i : readingOrder(w.def()))
+        order.push_back(static_cast<int>(i));
+    nw_reading(w.id(), order.data(), static_cast<int>(order.size()));
+}
+
+void WebBackend::tellGroupPlaces(const Window& w)
+{
+    // An option's place in its group follows the arrows, whatever order the page holds it in,
+    // and changes as options come and go.
+    for (std::size_t i = 0; i < w.controlCount(); ++i)
+        if (const auto place = placeInGroup(w, Ctl{static_cast<int>(i)}))
+            nw_group_place(w.id(), static_cast<int>(i), place->index, place->size);
 }
 
 void WebBackend::touched(Window& w)
@@ -156,6 +182,7 @@ void WebBackend::redraw()
                     label = l->index;
             }
         nw_describe(w->id(), spokenTitle(*w).c_str(), label, box, answerState(*w).c_str());
+        tellGroupPlaces(*w);
     }
     dirty_.clear();
 }

@@ -35,6 +35,8 @@ private:
     void pointer(Window& w, Ctl c);
     void setFocus(Window& w, int control);
     void redraw();
+    void tellReadingOrder(const Window& w);
+    void tellGroupPlaces(const Window& w);
 
     void touched(Window& w);
 

@@ -251,6 +251,25 @@ Module.nwPage = (function () {
       }
       w.answer.textContent = answer;
     },
+    // The controls in the order a reader sees them, each still in front of those it lies over:
+    // the order they were created in becomes their stacking order.
+    reading(id, order) {
+      const w = windows[id];
+      for (const c of w.ctls) {
+        if (!c) continue;
+        const siblings = [...c.el.parentNode.children].filter((e) => e.classList.contains("nw-ctl"));
+        c.el.style.zIndex = siblings.indexOf(c.el) + 1;
+      }
+      for (const i of order) {
+        const c = w.ctls[i];
+        if (c) c.el.parentNode.appendChild(c.el);
+      }
+    },
+    groupPlace(id, i, index, size) {
+      const el = windows[id].ctls[i].el;
+      el.setAttribute("aria-posinset", index);
+      el.setAttribute("aria-setsize", size);
+    },
     show(id, first) {
       const w = windows[id];
       if (first) place(w); else fit(w);
