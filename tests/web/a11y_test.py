@@ -178,6 +178,38 @@ class Heard(PageCase):
                           ("A code of mixed letters and numbers?", 4, 4),
                           ("Composed of words", 1, 4)])
 
+    def test_a_focus_moved_from_outside_is_the_programs_focus(self):
+        # As a screen reader moves it: the browser's focus on Trade designation, then Space
+        # selects it and Return on Next takes its road.
+        self.page.js("document.querySelector(\"#nw-frmCategory [data-name='optCat4']\").focus()")
+        self.page.idle()
+        self.page.keys(Keys.SPACE)
+        self.assertEqual(self.page.focused(), "optCat4")
+        self.page.js("document.querySelector(\"#nw-frmCategory [data-name='cmdNext']\").focus()")
+        self.page.idle()
+        self.page.keys(Keys.ENTER)
+        self.assertEqual(self.page.active(), "frmUnestablished")
+        # A control that takes no focus leaves it where it was.
+        self.page.js("document.querySelector(\"#nw-frmUnestablished [data-name='txtArticle']\")"
+                     ".focus()")
+        self.page.idle()
+        self.page.keys(Keys.ENTER)
+        self.assertEqual(self.page.active(), "frmUnestablished")
+
+    def test_a_window_takes_the_focus_before_its_control_on_every_arrival(self):
+        # A screen reader tells a window that takes the focus; its control has it a frame later.
+        seen = self.page.js("""
+            const seen = window.nwSeen = [];
+            document.addEventListener("focusin", (e) =>
+              seen.push(e.target.dataset.name || e.target.id));
+            return seen;""")
+        self.page.keys((Keys.ALT, "b"))
+        self.page.keys((Keys.ALT, "n"))
+        seen = self.page.js("return window.nwSeen")
+        # Back has the focus as its access key clicks it.
+        self.assertEqual(seen, ["cmdBack", "frmCultSplash", "cmdNext", "frmCategory",
+                                self.page.focused()])
+
     def test_the_verdict_shows_its_article_under_its_label(self):
         self.page.control("optCat4").click()
         self.page.idle()

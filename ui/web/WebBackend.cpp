@@ -38,8 +38,8 @@ EM_JS(void, nw_describe, (int id, const char* name, int labelled, int box, const
 EM_JS(void, nw_reading, (int id, const int* order, int n), {
     Module.nwPage.reading(id, Array.from(HEAP32.subarray(order >> 2, (order >> 2) + n)));
 });
-EM_JS(void, nw_group_place, (int id, int i, int index, int size), {
-    Module.nwPage.groupPlace(id, i, index, size);
+EM_JS(void, nw_group_place, (int id, int i, int index, int size, const char* spoken), {
+    Module.nwPage.groupPlace(id, i, index, size, UTF8ToString(spoken));
 });
 EM_JS(void, nw_show, (int id, int first), { Module.nwPage.show(id, first); });
 EM_JS(void, nw_hide, (int id), { Module.nwPage.hide(id); });
@@ -61,7 +61,7 @@ namespace nw::ui {
 namespace {
 
 // Input as the page queues it.
-enum InputKind { kClick = 1, kKey = 2 };
+enum InputKind { kClick = 1, kKey = 2, kFocus = 3 };
 enum Key {
     kTab = 1,
     kEnter,
@@ -139,7 +139,8 @@ void WebBackend::tellGroupPlaces(const Window& w)
     // and changes as options come and go.
     for (std::size_t i = 0; i < w.controlCount(); ++i)
         if (const auto place = placeInGroup(w, Ctl{static_cast<int>(i)}))
-            nw_group_place(w.id(), static_cast<int>(i), place->index, place->size);
+            nw_group_place(w.id(), static_cast<int>(i), place->index, place->size,
+                           positionOf(w, Ctl{static_cast<int>(i)}).c_str());
 }
 
 void WebBackend::touched(Window& w)
@@ -240,7 +241,7 @@ void WebBackend::pump(Window& w)
         Input in;
         nw_next(&in.kind);
         // Only the active window takes input; a click on another one does nothing.
-        if (in.kind == kClick && in.window != w.id())
+        if ((in.kind == kClick || in.kind == kFocus) && in.window != w.id())
             continue;
         deliver(w, in);
         redraw();
@@ -255,6 +256,19 @@ void WebBackend::deliver(Window& w, const Input& in)
         pointer(w, Ctl{in.control});
     else if (in.kind == kKey)
         key(w, in);
+    else if (in.kind == kFocus && in.window == w.id() && in.control >= 0 &&
+             static_cast<std::size_t>(in.control) < w.controlCount())
+        focusMoved(w, Ctl{in.control});
+}
+
+void WebBackend::focusMoved(Window& w, Ctl c)
+{
+    // Assistive technology moved the browser's focus: the program's follows, to a control that
+    // takes it, so that Space or Return act on the control the user hears.
+    if (usable(w, c) && focusable(w.def(c).kind) && w.def(c).focus != kNoFocus)
+        setFocus(w, c.index);
+    else if (w.focus >= 0)
+        nw_focus(w.id(), w.focus);
 }
 
 void WebBackend::pointer(Window& w, Ctl c)

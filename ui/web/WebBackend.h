@@ -33,6 +33,7 @@ private:
     void deliver(Window& w, const Input& in);
     void key(Window& w, const Input& in);
     void pointer(Window& w, Ctl c);
+    void focusMoved(Window& w, Ctl c);
     void setFocus(Window& w, int control);
     void redraw();
     void tellReadingOrder(const Window& w);

@@ -164,6 +164,57 @@ Module.nwPage = (function () {
     }
   }
 
+  // A frame's caption as a text of its own, where the frame draws it: read before the frame's
+  // contents, in a review of the window too, and naming the group.
+  function caption(w, i, frame) {
+    let el = frame.querySelector(":scope > .nw-caption");
+    if (!el) {
+      el = document.createElement("span");
+      el.className = "nw-caption";
+      el.style.display = "block";
+      el.id = frame.id + "-caption";
+      frame.prepend(el);
+      frame.setAttribute("aria-labelledby", el.id);
+    }
+    return el;
+  }
+
+  // The focus the program gives, told from one that assistive technology or the browser moves.
+  let giving = false;
+  function ownFocus(el) {
+    giving = true;
+    try { el.focus({ preventScroll: true }); } finally { giving = false; }
+  }
+
+  // A window that becomes active takes the focus itself first, and its control a frame later: a
+  // screen reader then tells the window (its name, its texts, its answer), however it arrived,
+  // and then the control. A window that stays active is not told again.
+  let arrival = null, arrived = null;
+  function arrive(w) {
+    if (arrived === w && w.root.contains(document.activeElement)) return;
+    arrived = w;
+    const a = arrival = { w, target: null };
+    w.root.tabIndex = -1;
+    ownFocus(w.root);
+    document.documentElement.dataset.arriving = "1";
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      if (arrival !== a) return;
+      arrival = null;
+      delete document.documentElement.dataset.arriving;
+      if (a.target && w.shown) ownFocus(a.target);
+    }));
+  }
+
+  // A control focused by assistive technology (or the browser) is the program's focus too.
+  function onFocusIn(e) {
+    const el = e.target;
+    if (giving || !running || el.nwWindow === undefined) return;
+    const w = windows[el.nwWindow];
+    if (!w || !w.root.classList.contains("nw-active")) return;
+    if (arrival && arrival.w === w) { arrival = null; delete document.documentElement.dataset.arriving; }
+    push({ kind: 3, window: el.nwWindow, control: el.nwControl, key: 0, mods: 0, repeat: 0 });
+  }
+
   const page = {
     log: log,
     face(i, family, style, weight, px) {
@@ -209,6 +260,8 @@ Module.nwPage = (function () {
       el.className = "nw-ctl nw-" + KIND[kind];
       el.id = "nw-" + w.name + "-" + (name || "c" + i);
       el.dataset.name = name;
+      el.nwWindow = id;
+      el.nwControl = i;
       Object.assign(el.style, { left: x + "px", top: y + "px", width: width + "px",
                                 height: height + "px" });
       const role = { button: "button", option: "radio", check: "checkbox", textbox: "textbox",
@@ -231,7 +284,7 @@ Module.nwPage = (function () {
     state(id, i, text, enabled, visible, on, keys) {
       const c = windows[id].ctls[i];
       const el = c.el;
-      if (c.kind === "frame") el.setAttribute("aria-label", text);
+      if (c.kind === "frame") caption(windows[id], i, el).textContent = text;
       else if (c.kind !== "shape") el.textContent = text;
       if (keys) el.setAttribute("aria-keyshortcuts", keys); else el.removeAttribute("aria-keyshortcuts");
       if (c.kind === "option" || c.kind === "check") el.setAttribute("aria-checked", on ? "true" : "false");
@@ -265,10 +318,12 @@ Module.nwPage = (function () {
         if (c) c.el.parentNode.appendChild(c.el);
       }
     },
-    groupPlace(id, i, index, size) {
+    groupPlace(id, i, index, size, spoken) {
       const el = windows[id].ctls[i].el;
       el.setAttribute("aria-posinset", index);
       el.setAttribute("aria-setsize", size);
+      // Heard after the option, as on the desktop; a screen reader in a page reads no group.
+      el.setAttribute("aria-description", spoken);
     },
     show(id, first) {
       const w = windows[id];
@@ -294,11 +349,14 @@ Module.nwPage = (function () {
         o.root.inert = !active;
       }
       document.documentElement.dataset.active = windows[id].name;
+      arrive(windows[id]);
       log.push("activate " + windows[id].name);
     },
     focus(id, i) {
       const c = windows[id].ctls[i];
-      if (c) c.el.focus({ preventScroll: true });
+      if (!c) return;
+      if (arrival && arrival.w.id === id) arrival.target = c.el;
+      else ownFocus(c.el);
     },
     paintBegin(id) { painting = { w: windows[id], ops: [] }; },
     op(kind, x, y, w, h, colour, on, enabled, face, text, xs, n) {
@@ -346,6 +404,13 @@ Module.nwPage = (function () {
   };
 
   document.addEventListener("keydown", onKey, true);
+  document.addEventListener("focusin", onFocusIn);
+  // The page is one program, which takes its own keys: a screen reader passes them on to it
+  // rather than reading the page as a document.
+  if (document.body) {
+    document.body.setAttribute("role", "application");
+    document.body.setAttribute("aria-label", document.title);
+  }
   window.addEventListener("resize", () => { for (const w of windows) if (w && w.shown) fit(w); });
   document.addEventListener("DOMContentLoaded", () => {
     document.getElementById("again").addEventListener("click", () => location.reload());
