@@ -113,7 +113,21 @@ def main():
                  "an International Cultivar Registratio Authority for its class?")
         step("frmStartDate on arrival", "alt+n", [start, "No push button"])
         step("Return on frmStartDate", "Return", ["Is the botanical name correct?"])
+        # A help window without a heading, named by the button that opened it.
+        step("Tab to the first help button", "Tab Tab", ["Form of name push button"])
+        step("Space on Form of name", "space", ["Form of name", "Cancel push button"])
+        step("Space on Cancel to frmBotCorrect", "space", ["Is the botanical name correct?",
+                                                           "Form of name push button"])
+        step("Shift+Tab to Next", "shift+Tab shift+Tab", ["Next push button"])
+        step("Return on frmBotCorrect", "Return", ["Is the epithet wholly in Latin"])
+        # The option with the focus is the last one down, and the first one the arrows reach.
+        words = "Composed of words, with or without additional characters?"
+        step("Return on frmLatin", "Return", ["Is the epithet:", words, "1 of 4"],
+             counts=[(words, 1)])
+        step("where am I on frmStyle", "KP_Enter", [words, "1 of 4"])
         # Back, each window told again.
+        step("Back to frmLatin", "alt+b", ["Is the epithet wholly in Latin"])
+        step("Back to frmBotCorrect", "alt+b", ["Is the botanical name correct?"])
         step("Back to frmStartDate", "alt+b", [start])
         step("Back to frmConserve", "alt+b", ["Has the epithet been:", "None of these? selected"])
         step("Back to frmPubDate", "alt+b", ["When was the name published?",

@@ -41,6 +41,9 @@ EM_JS(void, nw_reading, (int id, const int* order, int n), {
 EM_JS(void, nw_group_place, (int id, int i, int index, int size, const char* spoken), {
     Module.nwPage.groupPlace(id, i, index, size, UTF8ToString(spoken));
 });
+EM_JS(void, nw_unseen_name, (int id, const char* name), {
+    Module.nwPage.unseenName(id, UTF8ToString(name));
+});
 EM_JS(void, nw_show, (int id, int first), { Module.nwPage.show(id, first); });
 EM_JS(void, nw_hide, (int id), { Module.nwPage.hide(id); });
 EM_JS(void, nw_activate, (int id), { Module.nwPage.activate(id); });
@@ -184,6 +187,9 @@ void WebBackend::redraw()
             }
         nw_describe(w->id(), spokenTitle(*w).c_str(), label, box, answerState(*w).c_str());
         tellGroupPlaces(*w);
+        // A window that no caption names is told by its name among its texts, which a screen
+        // reader reads as the window arrives.
+        nw_unseen_name(w->id(), titleOf(w->def()).empty() ? spokenTitle(*w).c_str() : "");
     }
     dirty_.clear();
 }

@@ -325,6 +325,20 @@ Module.nwPage = (function () {
       // Heard after the option, as on the desktop; a screen reader in a page reads no group.
       el.setAttribute("aria-description", spoken);
     },
+    unseenName(id, text) {
+      const w = windows[id];
+      let el = w.root.querySelector(":scope > .nw-name");
+      if (!el && !text) return;
+      if (!el) {
+        el = document.createElement("div");
+        el.className = "nw-name";
+        Object.assign(el.style, { position: "absolute", left: "0", top: "0", width: "1px",
+                                  height: "1px", overflow: "hidden", color: "transparent",
+                                  fontSize: "1px", pointerEvents: "none" });
+        w.root.prepend(el);
+      }
+      el.textContent = text;
+    },
     show(id, first) {
       const w = windows[id];
       if (first) place(w); else fit(w);
