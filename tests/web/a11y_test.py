@@ -132,10 +132,12 @@ class Heard(PageCase):
 
     def test_the_tree_reads_top_to_bottom_and_left_to_right(self):
         cases = [
-            # The note to the right of Back comes after it, the frame's caption before the boxes
-            # that lie over the frame, the notes below them after them, Next last.
+            # The note to the right of Back comes after it, the frame's caption (and the frame
+            # that it names) before the boxes that lie over the frame, the notes below them
+            # after them, Next last.
             (TO_PUB, "frmPub",
-             ["Back", "Tick box if true", "Has the name been:", "(But see notes)",
+             ["Back", "Tick box if true", "Has the name been:", "Has the name been:",
+              "(But see notes)",
               "Published in printed or similarly duplicated matter?", "Dated at least to year?",
               "Distributed to the public (by sale, exchange or gift); or at least to accessible"
               " technical libraries?",

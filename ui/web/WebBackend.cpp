@@ -44,6 +44,9 @@ EM_JS(void, nw_group_place, (int id, int i, int index, int size, const char* spo
 EM_JS(void, nw_unseen_name, (int id, const char* name), {
     Module.nwPage.unseenName(id, UTF8ToString(name));
 });
+EM_JS(void, nw_headed, (int id, int button, int heading), {
+    Module.nwPage.headed(id, button, heading);
+});
 EM_JS(void, nw_show, (int id, int first), { Module.nwPage.show(id, first); });
 EM_JS(void, nw_hide, (int id), { Module.nwPage.hide(id); });
 EM_JS(void, nw_activate, (int id), { Module.nwPage.activate(id); });
@@ -134,6 +137,10 @@ void WebBackend::tellReadingOrder(const Window& w)
     for (const std::size_t i : readingOrder(w.def()))
         order.push_back(static_cast<int>(i));
     nw_reading(w.id(), order.data(), static_cast<int>(order.size()));
+    // A button under the heading of its row is heard with it, as on the desktop.
+    for (std::size_t i = 0; i < w.controlCount(); ++i)
+        if (const auto heading = rowLabelOf(w.def(), Ctl{static_cast<int>(i)}))
+            nw_headed(w.id(), static_cast<int>(i), heading->index);
 }
 
 void WebBackend::tellGroupPlaces(const Window& w)
@@ -188,8 +195,14 @@ void WebBackend::redraw()
         nw_describe(w->id(), spokenTitle(*w).c_str(), label, box, answerState(*w).c_str());
         tellGroupPlaces(*w);
         // A window that no caption names is told by its name among its texts, which a screen
-        // reader reads as the window arrives.
-        nw_unseen_name(w->id(), titleOf(w->def()).empty() ? spokenTitle(*w).c_str() : "");
+        // reader reads as the window arrives: the button that opened it, or its title.
+        std::string unseen;
+        if (titleOf(w->def()).empty()) {
+            unseen = spokenTitle(*w);
+            if (unseen.empty())
+                unseen = w->def().caption;
+        }
+        nw_unseen_name(w->id(), unseen.c_str());
     }
     dirty_.clear();
 }

@@ -164,18 +164,20 @@ Module.nwPage = (function () {
     }
   }
 
-  // A frame's caption as a text of its own, where the frame draws it: read before the frame's
-  // contents, in a review of the window too, and naming the group.
+  // A frame's caption as a text of its own, where the frame draws it, just before the frame: read
+  // before the frame's contents, in a review of the window too, and naming the group.
   function caption(w, i, frame) {
-    let el = frame.querySelector(":scope > .nw-caption");
+    let el = document.getElementById(frame.id + "-caption");
     if (!el) {
-      el = document.createElement("span");
+      el = document.createElement("div");
       el.className = "nw-caption";
-      el.style.display = "block";
       el.id = frame.id + "-caption";
-      frame.prepend(el);
       frame.setAttribute("aria-labelledby", el.id);
     }
+    Object.assign(el.style, { position: "absolute", left: frame.style.left, top: frame.style.top,
+                              width: frame.style.width, height: "1px", overflow: "hidden",
+                              color: "transparent", fontSize: "1px", pointerEvents: "none" });
+    frame.before(el);
     return el;
   }
 
@@ -286,6 +288,7 @@ Module.nwPage = (function () {
       const el = c.el;
       if (c.kind === "frame") caption(windows[id], i, el).textContent = text;
       else if (c.kind !== "shape") el.textContent = text;
+      if (c.heading) el.setAttribute("aria-label", c.heading.textContent + " " + text);
       if (keys) el.setAttribute("aria-keyshortcuts", keys); else el.removeAttribute("aria-keyshortcuts");
       if (c.kind === "option" || c.kind === "check") el.setAttribute("aria-checked", on ? "true" : "false");
       if (["button", "option", "check", "textbox"].includes(c.kind))
@@ -317,6 +320,14 @@ Module.nwPage = (function () {
         const c = w.ctls[i];
         if (c) c.el.parentNode.appendChild(c.el);
       }
+      for (let i = 0; i < w.ctls.length; i++)
+        if (w.ctls[i] && w.ctls[i].kind === "frame") caption(w, i, w.ctls[i].el);
+    },
+    // A button named with the heading of its row before its caption.
+    headed(id, i, heading) {
+      const c = windows[id].ctls[i];
+      c.heading = windows[id].ctls[heading].el;
+      c.el.setAttribute("aria-label", c.heading.textContent + " " + c.el.textContent);
     },
     groupPlace(id, i, index, size, spoken) {
       const el = windows[id].ctls[i].el;
