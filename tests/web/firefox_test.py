@@ -141,21 +141,7 @@ class Pictures(unittest.TestCase):
                     if name in PICTURES:
                         shot = ff.screenshot(ff.find(f"#nw-{name} canvas"))
                         shots[name] = numpy.asarray(Image.open(io.BytesIO(shot)).convert("RGB"))
-                        rects[name] = ff.js("""
-                            const c = document.querySelector('#nw-' + arguments[0] + ' canvas')
-                                .getBoundingClientRect();
-                            const out = {};
-                            for (const e of document.querySelectorAll(
-                                     '#nw-' + arguments[0] + ' .nw-ctl')) {
-                                if (e.hidden || e.closest('[hidden]')) continue;
-                                const r = e.getBoundingClientRect();
-                                const x = Math.max(0, Math.round(r.left - c.left));
-                                const y = Math.max(0, Math.round(r.top - c.top));
-                                const w = Math.min(Math.round(r.right - c.left), c.width) - x;
-                                const h = Math.min(Math.round(r.bottom - c.top), c.height) - y;
-                                if (w > 0 && h > 0) out[e.dataset.name || e.id] = [x, y, w, h];
-                            }
-                            return out;""", name)
+                        rects[name] = ff.js(picture_test.RECTS, name)
                     ff.js("Module.nwGallery.next()")
             for name in PICTURES:
                 with self.subTest(window=name):

@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.join(here, ".."))
 sys.path.insert(0, os.path.join(here, "..", "orca"))
 from a11ysession import start_session, stop  # noqa: E402
 from xserver import stop_group  # noqa: E402
-from orca_test import LAUNCH, Failure, Listener, TIMEOUT  # noqa: E402
+from orca_test import LAUNCH, Failure, Listener, stepper  # noqa: E402
 from webpage import chromium, free_port  # noqa: E402
 
 
@@ -54,6 +54,7 @@ def main():
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                    start_new_session=True)
 
+        listen = stepper(ears, env)
         steps = []
 
         def step(what, keys, expected=(), absent=(), counts=()):
@@ -66,25 +67,6 @@ def main():
                 failed.append(what)
                 print(f"FAIL {e}", flush=True)
                 return []
-
-        def listen(what, keys, expected=(), absent=(), counts=()):
-            """Presses the keys, one after the other, and returns what Orca says after them;
-            every expected text must be heard, no absent one, and each (text, n) of counts
-            exactly n times."""
-            mark = ears.size()
-            for key in keys.split() if keys else ():
-                subprocess.run(["xdotool", "key", "--clearmodifiers", key], env=env, check=True)
-            said = ears.hear(mark, list(expected), what)
-            heard = " ".join(said)
-            for a in absent:
-                if a in heard:
-                    raise Failure(f"{what}: heard {a!r}; Orca said {said}")
-            for text, n in counts:
-                if heard.count(text) != n:
-                    raise Failure(f"{what}: heard {text!r} {heard.count(text)} times, not {n}; "
-                                  f"Orca said {said}")
-            print(f"ok {what}: {' | '.join(said)}", flush=True)
-            return said
 
         category = "What category is the name?"
         note = "NOTE: Grex is reserved for Orchids."
