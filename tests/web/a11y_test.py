@@ -191,12 +191,16 @@ class Heard(PageCase):
         self.page.idle()
         self.page.keys(Keys.ENTER)
         self.assertEqual(self.page.active(), "frmUnestablished")
-        # A control that takes no focus leaves it where it was.
-        self.page.js("document.querySelector(\"#nw-frmUnestablished [data-name='txtArticle']\")"
-                     ".focus()")
+
+    def test_a_greyed_control_focused_from_outside_leaves_the_focus_where_it_was(self):
+        # Dated at least to year? is greyed for a name published before 1959.
+        self.walk(TO_PUB)
+        before = self.page.focused()
+        self.page.js("document.querySelector(\"#nw-frmPub [data-name='chkPub2']\").focus()")
         self.page.idle()
-        self.page.keys(Keys.ENTER)
-        self.assertEqual(self.page.active(), "frmUnestablished")
+        self.assertEqual(self.page.focused(), before)
+        self.page.keys(Keys.SPACE)
+        self.assertEqual(self.page.control("chkPub2").get_attribute("aria-checked"), "true")
 
     def test_a_window_takes_the_focus_before_its_control_on_every_arrival(self):
         # A screen reader tells a window that takes the focus; its control has it a frame later.
