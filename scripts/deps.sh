@@ -81,6 +81,7 @@ web_test_packages="
 googletest
 chromium
 chromium-driver
+firefox-esr
 python3-selenium
 python3-pil
 python3-numpy

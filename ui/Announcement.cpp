@@ -35,8 +35,6 @@ std::vector<std::size_t> readingOrder(const std::vector<Rect>& places)
     return order;
 }
 
-std::vector<std::size_t> readingOrder(const WindowDef& w) { return readingOrder(placesOf(w)); }
-
 bool within(const Rect& inner, const Rect& outer)
 {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right() <= outer.right() &&
@@ -108,6 +106,8 @@ std::string spoken(std::string_view caption)
 
 }  // namespace
 
+std::vector<std::size_t> readingOrder(const WindowDef& w) { return readingOrder(placesOf(w)); }
+
 std::optional<Ctl> questionOf(const WindowDef& w)
 {
     const Containers frames(w);
@@ -168,12 +168,12 @@ std::string spokenTitle(const Window& w)
     return out;
 }
 
-std::string positionOf(const Window& w, Ctl option)
+std::optional<GroupPlace> placeInGroup(const Window& w, Ctl option)
 {
     const auto controls = w.def().controls;
     const ControlDef& me = controls[static_cast<std::size_t>(option.index)];
     if (me.kind != ControlKind::Option)
-        return {};
+        return std::nullopt;
     std::vector<std::size_t> group;
     for (std::size_t i = 0; i < controls.size(); ++i)
         if (controls[i].kind == ControlKind::Option && controls[i].container == me.container &&
@@ -184,8 +184,16 @@ std::string positionOf(const Window& w, Ctl option)
     });
     const auto at = std::find(group.begin(), group.end(), static_cast<std::size_t>(option.index));
     if (at == group.end())
+        return std::nullopt;
+    return GroupPlace{static_cast<int>(at - group.begin()) + 1, static_cast<int>(group.size())};
+}
+
+std::string positionOf(const Window& w, Ctl option)
+{
+    const auto place = placeInGroup(w, option);
+    if (!place)
         return {};
-    return std::to_string(at - group.begin() + 1) + " of " + std::to_string(group.size());
+    return std::to_string(place->index) + " of " + std::to_string(place->size);
 }
 
 std::optional<Ctl> rowLabelOf(const WindowDef& w, Ctl button)

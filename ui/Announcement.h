@@ -28,8 +28,19 @@ std::vector<Ctl> titleOf(const WindowDef& w);
 // the caption of the button whose Click showed it ("Definitions"); empty when no Click did.
 std::string spokenTitle(const Window& w);
 
+// The window's controls as a reader sees them: top to bottom, then left to right, each where it
+// is placed in the client area (a frame's contents inside the frame, so after its caption).
+std::vector<std::size_t> readingOrder(const WindowDef& w);
+
 // Where an option button stands among the visible options of its container, in the window's
-// focus order: "3 of 6". Empty for any other control.
+// focus order, which the arrows follow: the 1-based index and the size of the group. None for a
+// control that is no visible option.
+struct GroupPlace {
+    int index = 0, size = 0;
+};
+std::optional<GroupPlace> placeInGroup(const Window& w, Ctl option);
+
+// That place as it is read: "3 of 6". Empty for any other control.
 std::string positionOf(const Window& w, Ctl option);
 
 // The bold label set over a row of two or more command buttons that are level with this one,

@@ -92,6 +92,30 @@ class Listener:
         return said
 
 
+def stepper(ears, env):
+    """The step of a walk: presses the keys, one after the other, and returns what Orca says
+    after them; every expected text must be heard, no absent one, and each (text, n) of counts
+    exactly n times."""
+
+    def step(what, keys, expected=(), absent=(), counts=()):
+        mark = ears.size()
+        for key in keys.split() if keys else ():
+            subprocess.run(["xdotool", "key", "--clearmodifiers", key], env=env, check=True)
+        said = ears.hear(mark, list(expected), what)
+        heard = " ".join(said)
+        for a in absent:
+            if a in heard:
+                raise Failure(f"{what}: heard {a!r}; Orca said {said}")
+        for text, n in counts:
+            if heard.count(text) != n:
+                raise Failure(f"{what}: heard {text!r} {heard.count(text)} times, not {n}; "
+                              f"Orca said {said}")
+        print(f"ok {what}: {' | '.join(said)}", flush=True)
+        return said
+
+    return step
+
+
 def main():
     namewise = sys.argv[1]
     tmp = tempfile.mkdtemp()
@@ -107,24 +131,7 @@ def main():
                                       stderr=subprocess.DEVNULL))
         app = procs[-1]
 
-        def step(what, keys, expected=(), absent=(), counts=()):
-            """Presses the keys, one after the other, and returns what Orca says after them;
-            every expected text must be heard, no absent one, and each (text, n) of counts
-            exactly n times."""
-            mark = ears.size()
-            for key in keys.split() if keys else ():
-                subprocess.run(["xdotool", "key", "--clearmodifiers", key], env=env, check=True)
-            said = ears.hear(mark, list(expected), what)
-            heard = " ".join(said)
-            for a in absent:
-                if a in heard:
-                    raise Failure(f"{what}: heard {a!r}; Orca said {said}")
-            for text, n in counts:
-                if heard.count(text) != n:
-                    raise Failure(f"{what}: heard {text!r} {heard.count(text)} times, not {n}; "
-                                  f"Orca said {said}")
-            print(f"ok {what}: {' | '.join(said)}")
-            return said
+        step = stepper(ears, env)
 
         category = "What category is the name?"
         step("the opening window", None, ["Next push button"])

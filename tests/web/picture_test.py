@@ -34,6 +34,22 @@ SHIFT = 3
 
 PAGE_DIR = NATIVE_GALLERY = None
 
+# The rectangles of a window's shown controls on its canvas, by name: the page's script, given the
+# window's name.
+RECTS = """
+    const c = document.querySelector('#nw-' + arguments[0] + ' canvas').getBoundingClientRect();
+    const out = {};
+    for (const e of document.querySelectorAll('#nw-' + arguments[0] + ' .nw-ctl')) {
+        if (e.hidden || e.closest('[hidden]')) continue;
+        const r = e.getBoundingClientRect();
+        const x = Math.max(0, Math.round(r.left - c.left));
+        const y = Math.max(0, Math.round(r.top - c.top));
+        const w = Math.min(Math.round(r.right - c.left), c.width) - x;
+        const h = Math.min(Math.round(r.bottom - c.top), c.height) - y;
+        if (w > 0 && h > 0) out[e.dataset.name || e.id] = [x, y, w, h];
+    }
+    return out;"""
+
 
 def neighbourhood(a, op):
     p = numpy.pad(a, ((1, 1), (1, 1), (0, 0)), mode="edge")
@@ -124,20 +140,7 @@ class Pictures(unittest.TestCase):
                 canvas = page.driver.find_element("css selector", f"#nw-{name} canvas")
                 cls.shots[name] = numpy.asarray(
                     Image.open(io.BytesIO(canvas.screenshot_as_png)).convert("RGB"))
-                cls.rects[name] = page.js("""
-                    const c = document.querySelector('#nw-' + arguments[0] + ' canvas')
-                        .getBoundingClientRect();
-                    const out = {};
-                    for (const e of document.querySelectorAll('#nw-' + arguments[0] + ' .nw-ctl')) {
-                        if (e.hidden || e.closest('[hidden]')) continue;
-                        const r = e.getBoundingClientRect();
-                        const x = Math.max(0, Math.round(r.left - c.left));
-                        const y = Math.max(0, Math.round(r.top - c.top));
-                        const w = Math.min(Math.round(r.right - c.left), c.width) - x;
-                        const h = Math.min(Math.round(r.bottom - c.top), c.height) - y;
-                        if (w > 0 && h > 0) out[e.dataset.name || e.id] = [x, y, w, h];
-                    }
-                    return out;""", name)
+                cls.rects[name] = page.js(RECTS, name)
                 page.js("Module.nwGallery.next()")
             cls.errors = page.errors()
 

@@ -95,12 +95,13 @@ class Page:
         self.idle()
 
     def idle(self, timeout=20):
-        """Waits until the program waits for input with nothing left queued (or has ended)."""
+        """Waits until the program waits for input with nothing left queued and the window that
+        arrived last holds its focus (or until the program has ended)."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if self.js("const d = document.documentElement.dataset;"
                        "return typeof Module !== 'undefined' && Module.nwPage &&"
-                       " ((d.waiting === '1' && Module.nwPage.queued() === 0) ||"
+                       " ((d.waiting === '1' && !d.arriving && Module.nwPage.queued() === 0) ||"
                        "  !document.getElementById('ended').hidden);"):
                 return
             time.sleep(0.01)

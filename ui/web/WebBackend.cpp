@@ -35,6 +35,18 @@ EM_JS(void, nw_state, (int id, int i, const char* text, int enabled, int visible
 EM_JS(void, nw_describe, (int id, const char* name, int labelled, int box, const char* answer), {
     Module.nwPage.describe(id, UTF8ToString(name), labelled, box, UTF8ToString(answer));
 });
+EM_JS(void, nw_reading, (int id, const int* order, int n), {
+    Module.nwPage.reading(id, Array.from(HEAP32.subarray(order >> 2, (order >> 2) + n)));
+});
+EM_JS(void, nw_group_place, (int id, int i, int index, int size, const char* spoken), {
+    Module.nwPage.groupPlace(id, i, index, size, UTF8ToString(spoken));
+});
+EM_JS(void, nw_unseen_name, (int id, const char* name), {
+    Module.nwPage.unseenName(id, UTF8ToString(name));
+});
+EM_JS(void, nw_headed, (int id, int button, int heading), {
+    Module.nwPage.headed(id, button, heading);
+});
 EM_JS(void, nw_show, (int id, int first), { Module.nwPage.show(id, first); });
 EM_JS(void, nw_hide, (int id), { Module.nwPage.hide(id); });
 EM_JS(void, nw_activate, (int id), { Module.nwPage.activate(id); });
@@ -55,7 +67,7 @@ namespace nw::ui {
 namespace {
 
 // Input as the page queues it.
-enum InputKind { kClick = 1, kKey = 2 };
+enum InputKind { kClick = 1, kKey = 2, kFocus = 3 };
 enum Key {
     kTab = 1,
     kEnter,
@@ -112,7 +124,32 @@ void WebBackend::create(Window& w)
                    r.y - in.y, r.w, r.h, std::string(k.name).c_str(), options);
         controlChanged(w, Ctl{static_cast<int>(i)});
     }
+    tellReadingOrder(w);
     created_[static_cast<std::size_t>(w.id())] = true;
+}
+
+void WebBackend::tellReadingOrder(const Window& w)
+{
+    // Assistive technology reads the elements in the order they stand in the page, which the
+    // stacking order above would make back to front.
+    std::vector<int> order;
+    for (const std::size_t i : readingOrder(w.def()))
+        order.push_back(static_cast<int>(i));
+    nw_reading(w.id(), order.data(), static_cast<int>(order.size()));
+    // A button under the heading of its row is heard with it, as on the desktop.
+    for (std::size_t i = 0; i < w.controlCount(); ++i)
+        if (const auto heading = rowLabelOf(w.def(), Ctl{static_cast<int>(i)}))
+            nw_headed(w.id(), static_cast<int>(i), heading->index);
+}
+
+void WebBackend::tellGroupPlaces(const Window& w)
+{
+    // An option's place in its group follows the arrows, whatever order the page holds it in,
+    // and changes as options come and go.
+    for (std::size_t i = 0; i < w.controlCount(); ++i)
+        if (const auto place = placeInGroup(w, Ctl{static_cast<int>(i)}))
+            nw_group_place(w.id(), static_cast<int>(i), place->index, place->size,
+                           positionOf(w, Ctl{static_cast<int>(i)}).c_str());
 }
 
 void WebBackend::touched(Window& w)
@@ -155,6 +192,16 @@ void WebBackend::redraw()
                     label = l->index;
             }
         nw_describe(w->id(), spokenTitle(*w).c_str(), label, box, answerState(*w).c_str());
+        tellGroupPlaces(*w);
+        // A window that no caption names is told by its name among its texts, which a screen
+        // reader reads as the window arrives: the button that opened it, or its title.
+        std::string unseen;
+        if (titleOf(w->def()).empty()) {
+            unseen = spokenTitle(*w);
+            if (unseen.empty())
+                unseen = w->def().caption;
+        }
+        nw_unseen_name(w->id(), unseen.c_str());
     }
     dirty_.clear();
 }
@@ -212,7 +259,7 @@ void WebBackend::pump(Window& w)
         Input in;
         nw_next(&in.kind);
         // Only the active window takes input; a click on another one does nothing.
-        if (in.kind == kClick && in.window != w.id())
+        if ((in.kind == kClick || in.kind == kFocus) && in.window != w.id())
             continue;
         deliver(w, in);
         redraw();
@@ -227,6 +274,19 @@ void WebBackend::deliver(Window& w, const Input& in)
         pointer(w, Ctl{in.control});
     else if (in.kind == kKey)
         key(w, in);
+    else if (in.kind == kFocus && in.window == w.id() && in.control >= 0 &&
+             static_cast<std::size_t>(in.control) < w.controlCount())
+        focusMoved(w, Ctl{in.control});
+}
+
+void WebBackend::focusMoved(Window& w, Ctl c)
+{
+    // Assistive technology moved the browser's focus: the program's follows, to a control that
+    // takes it, so that Space or Return act on the control the user hears.
+    if (usable(w, c) && focusable(w.def(c).kind) && w.def(c).focus != kNoFocus)
+        setFocus(w, c);
+    else if (w.focus)
+        nw_focus(w.id(), w.focus->index);
 }
 
 void WebBackend::pointer(Window& w, Ctl c)

@@ -33,8 +33,11 @@ private:
     void deliver(Window& w, const Input& in);
     void key(Window& w, const Input& in);
     void pointer(Window& w, Ctl c);
+    void focusMoved(Window& w, Ctl c);
     void setFocus(Window& w, std::optional<Ctl> control);
     void redraw();
+    void tellReadingOrder(const Window& w);
+    void tellGroupPlaces(const Window& w);
 
     void touched(Window& w);
 

@@ -164,6 +164,59 @@ Module.nwPage = (function () {
     }
   }
 
+  // A frame's caption as a text of its own, where the frame draws it, just before the frame: read
+  // before the frame's contents, in a review of the window too, and naming the group.
+  function caption(w, i, frame) {
+    let el = document.getElementById(frame.id + "-caption");
+    if (!el) {
+      el = document.createElement("div");
+      el.className = "nw-caption";
+      el.id = frame.id + "-caption";
+      frame.setAttribute("aria-labelledby", el.id);
+    }
+    Object.assign(el.style, { position: "absolute", left: frame.style.left, top: frame.style.top,
+                              width: frame.style.width, height: "1px", overflow: "hidden",
+                              color: "transparent", fontSize: "1px", pointerEvents: "none" });
+    frame.before(el);
+    return el;
+  }
+
+  // The focus the program gives, told from one that assistive technology or the browser moves.
+  let giving = false;
+  function ownFocus(el) {
+    giving = true;
+    try { el.focus({ preventScroll: true }); } finally { giving = false; }
+  }
+
+  // A window that becomes active takes the focus itself first, and its control a frame later: a
+  // screen reader then tells the window (its name, its texts, its answer), however it arrived,
+  // and then the control. A window that stays active is not told again.
+  let arrival = null, arrived = null;
+  function arrive(w) {
+    if (arrived === w && w.root.contains(document.activeElement)) return;
+    arrived = w;
+    const a = arrival = { w, target: null };
+    w.root.tabIndex = -1;
+    ownFocus(w.root);
+    document.documentElement.dataset.arriving = "1";
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      if (arrival !== a) return;
+      arrival = null;
+      delete document.documentElement.dataset.arriving;
+      if (a.target && w.shown) ownFocus(a.target);
+    }));
+  }
+
+  // A control focused by assistive technology (or the browser) is the program's focus too.
+  function onFocusIn(e) {
+    const el = e.target;
+    if (giving || !running || el.nwWindow === undefined) return;
+    const w = windows[el.nwWindow];
+    if (!w || !w.root.classList.contains("nw-active")) return;
+    if (arrival && arrival.w === w) { arrival = null; delete document.documentElement.dataset.arriving; }
+    push({ kind: 3, window: el.nwWindow, control: el.nwControl, key: 0, mods: 0, repeat: 0 });
+  }
+
   const page = {
     log: log,
     face(i, family, style, weight, px) {
@@ -209,6 +262,8 @@ Module.nwPage = (function () {
       el.className = "nw-ctl nw-" + KIND[kind];
       el.id = "nw-" + w.name + "-" + (name || "c" + i);
       el.dataset.name = name;
+      el.nwWindow = id;
+      el.nwControl = i;
       Object.assign(el.style, { left: x + "px", top: y + "px", width: width + "px",
                                 height: height + "px" });
       const role = { button: "button", option: "radio", check: "checkbox", textbox: "textbox",
@@ -231,8 +286,9 @@ Module.nwPage = (function () {
     state(id, i, text, enabled, visible, on, keys) {
       const c = windows[id].ctls[i];
       const el = c.el;
-      if (c.kind === "frame") el.setAttribute("aria-label", text);
+      if (c.kind === "frame") caption(windows[id], i, el).textContent = text;
       else if (c.kind !== "shape") el.textContent = text;
+      if (c.heading) el.setAttribute("aria-label", c.heading.textContent + " " + text);
       if (keys) el.setAttribute("aria-keyshortcuts", keys); else el.removeAttribute("aria-keyshortcuts");
       if (c.kind === "option" || c.kind === "check") el.setAttribute("aria-checked", on ? "true" : "false");
       if (["button", "option", "check", "textbox"].includes(c.kind))
@@ -250,6 +306,49 @@ Module.nwPage = (function () {
         w.root.setAttribute("role", "dialog");
       }
       w.answer.textContent = answer;
+    },
+    // The controls in the order a reader sees them, each still in front of those it lies over:
+    // the order they were created in becomes their stacking order.
+    reading(id, order) {
+      const w = windows[id];
+      for (const c of w.ctls) {
+        if (!c) continue;
+        const siblings = [...c.el.parentNode.children].filter((e) => e.classList.contains("nw-ctl"));
+        c.el.style.zIndex = siblings.indexOf(c.el) + 1;
+      }
+      for (const i of order) {
+        const c = w.ctls[i];
+        if (c) c.el.parentNode.appendChild(c.el);
+      }
+      for (let i = 0; i < w.ctls.length; i++)
+        if (w.ctls[i] && w.ctls[i].kind === "frame") caption(w, i, w.ctls[i].el);
+    },
+    // A button named with the heading of its row before its caption.
+    headed(id, i, heading) {
+      const c = windows[id].ctls[i];
+      c.heading = windows[id].ctls[heading].el;
+      c.el.setAttribute("aria-label", c.heading.textContent + " " + c.el.textContent);
+    },
+    groupPlace(id, i, index, size, spoken) {
+      const el = windows[id].ctls[i].el;
+      el.setAttribute("aria-posinset", index);
+      el.setAttribute("aria-setsize", size);
+      // Heard after the option, as on the desktop; a screen reader in a page reads no group.
+      el.setAttribute("aria-description", spoken);
+    },
+    unseenName(id, text) {
+      const w = windows[id];
+      let el = w.root.querySelector(":scope > .nw-name");
+      if (!el && !text) return;
+      if (!el) {
+        el = document.createElement("div");
+        el.className = "nw-name";
+        Object.assign(el.style, { position: "absolute", left: "0", top: "0", width: "1px",
+                                  height: "1px", overflow: "hidden", color: "transparent",
+                                  fontSize: "1px", pointerEvents: "none" });
+        w.root.prepend(el);
+      }
+      el.textContent = text;
     },
     show(id, first) {
       const w = windows[id];
@@ -275,11 +374,14 @@ Module.nwPage = (function () {
         o.root.inert = !active;
       }
       document.documentElement.dataset.active = windows[id].name;
+      arrive(windows[id]);
       log.push("activate " + windows[id].name);
     },
     focus(id, i) {
       const c = windows[id].ctls[i];
-      if (c) c.el.focus({ preventScroll: true });
+      if (!c) return;
+      if (arrival && arrival.w.id === id) arrival.target = c.el;
+      else ownFocus(c.el);
     },
     paintBegin(id) { painting = { w: windows[id], ops: [] }; },
     op(kind, x, y, w, h, colour, on, enabled, face, text, xs, n) {
@@ -327,6 +429,13 @@ Module.nwPage = (function () {
   };
 
   document.addEventListener("keydown", onKey, true);
+  document.addEventListener("focusin", onFocusIn);
+  // The page is one program, which takes its own keys: a screen reader passes them on to it
+  // rather than reading the page as a document.
+  if (document.body) {
+    document.body.setAttribute("role", "application");
+    document.body.setAttribute("aria-label", document.title);
+  }
   window.addEventListener("resize", () => { for (const w of windows) if (w && w.shown) fit(w); });
   document.addEventListener("DOMContentLoaded", () => {
     document.getElementById("again").addEventListener("click", () => location.reload());
