@@ -3,7 +3,10 @@
 //
 //     namewise-roads [--md FILE] [--dot FILE]
 //     namewise-roads --strip-pdf-date FILE
+//     namewise-roads --a3 FILE OUT | --a4 FILE OUT
 //
+// --a3 and --a4 put the one page of the map that Graphviz drew in FILE on one sheet of A3, or
+// on two sheets of A4 (the halves of that A3 sheet), in OUT.
 // The last line printed gives the figures; the exit status is 0 when every check holds.
 
 #include "tools/roads/Guide.h"
@@ -32,14 +35,39 @@ bool write(const std::string& path, const std::string& text)
 int usage()
 {
     std::cerr << "usage: namewise-roads [--md FILE] [--dot FILE]\n"
-                 "       namewise-roads --strip-pdf-date FILE\n";
+                 "       namewise-roads --strip-pdf-date FILE\n"
+                 "       namewise-roads --a3 FILE OUT | --a4 FILE OUT\n";
     return 2;
 }
 
 }  // namespace
 
+// Reads a whole file; false, with a message, when it cannot.
+bool read(const std::string& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+    if (!in.good() && !in.eof()) {
+        std::cerr << "namewise-roads: cannot read " << path << "\n";
+        return false;
+    }
+    return true;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 4 && (std::string(argv[1]) == "--a3" || std::string(argv[1]) == "--a4")) {
+        std::string pdf, error;
+        if (!read(argv[2], pdf))
+            return 1;
+        const std::string out = std::string(argv[1]) == "--a3" ? nw::roads::onA3(pdf, error)
+                                                               : nw::roads::onA4(pdf, error);
+        if (out.empty()) {
+            std::cerr << "namewise-roads: " << error << "\n";
+            return 1;
+        }
+        return write(argv[3], out) ? 0 : 1;
+    }
     std::string md, dot;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -51,12 +79,9 @@ int main(int argc, char** argv)
         } else if (arg == "--dot") {
             dot = value;
         } else if (arg == "--strip-pdf-date" && argc == 3) {
-            std::ifstream in(value, std::ios::binary);
-            const std::string pdf{std::istreambuf_iterator<char>(in), {}};
-            if (!in.good() && !in.eof()) {
-                std::cerr << "namewise-roads: cannot read " << value << "\n";
+            std::string pdf;
+            if (!read(value, pdf))
                 return 1;
-            }
             return write(value, nw::roads::withoutCreationDate(pdf)) ? 0 : 1;
         } else {
             return usage();

@@ -41,6 +41,16 @@ std::string verdictWord(int window)
 
 int categoryOrder(int code) { return code == 0 ? 7 : code; }
 
+int nameAt(const Road& r, std::size_t i)
+{
+    const int c = categoryOrder(r.visits[i].intCategory);
+    if (c == 6)
+        for (std::size_t j = 0; j <= i; ++j)
+            if (r.visits[j].window == win::frmChimParents)
+                return kIntergeneric;
+    return c;
+}
+
 Atlas::Atlas(const Enumeration& e) : e(e)
 {
     std::set<int> ys;
@@ -55,6 +65,7 @@ Atlas::Atlas(const Enumeration& e) : e(e)
                 periodNames[r.visits[i + 1].intPubYear] = r.visits[i].answer;
     }
     categoryNames[categoryOrder(0)] = categoryNames[6] + " examined as an epithet";
+    categoryNames[kIntergeneric] = categoryNames[6] + " examined as an intergeneric name";
     years.assign(ys.begin(), ys.end());
     for (const Road& r : e.roads)
         if (std::find(categories.begin(), categories.end(), r.visits[0].answer) == categories.end())
@@ -168,7 +179,7 @@ std::vector<Arrow> arrows(const Atlas& atlas, const Readers& readers,
         Tuple answered(static_cast<std::size_t>(win::Count), -1);
         for (std::size_t i = 0; i < r.visits.size(); ++i) {
             const Visit& v = r.visits[i];
-            Tuple f = {categoryOrder(v.intCategory), v.intPubYear};
+            Tuple f = {nameAt(r, i), v.intPubYear};
             f.insert(f.end(), answered.begin(), answered.end());
             const Target to = i + 1 < r.visits.size() ? Target{r.visits[i + 1].window, {}}
                                                       : Target{r.verdict, r.article};
@@ -262,6 +273,16 @@ std::vector<Arrow> arrows(const Atlas& atlas, const Readers& readers,
             for (const Step& st : s)
                 if (std::find(ordered.begin(), ordered.end(), st.to) == ordered.end())
                     ordered.push_back(st.to);
+            // Who can give this answer at all, where not every name and period reaching the
+            // window can: a box or an option greyed for the others.
+            std::set<Tuple> givers, reaching;
+            for (const Step& st : s)
+                givers.insert({st.features[0], st.features[1]});
+            for (const auto& [other, steps2] : steps[w])
+                for (const Step& st : steps2)
+                    reaching.insert({st.features[0], st.features[1]});
+            const Dimension who[] = {readers.category(), readers.period()};
+            const std::string only = describe(givers, reaching, who);
             std::vector<std::string> conditions;
             for (const Target& t : ordered) {
                 std::set<Tuple> some;
@@ -276,6 +297,9 @@ std::vector<Arrow> arrows(const Atlas& atlas, const Readers& readers,
                 [](const std::string& x, const std::string& y) { return x.size() < y.size(); });
             if (conditions.size() > 1 && tangled->find_first_of(";(") != std::string::npos)
                 *tangled = kOtherwise;
+            if (!only.empty())
+                for (std::string& c : conditions)
+                    c = c.empty() ? only : c == kOtherwise ? c : only + ", " + c;
             for (std::size_t ti = 0; ti < ordered.size(); ++ti) {
                 const Target& t = ordered[ti];
                 const std::string& condition = conditions[ti];
