@@ -3,10 +3,11 @@
 //
 //     namewise-roads [--md FILE] [--dot FILE]
 //     namewise-roads --strip-pdf-date FILE
-//     namewise-roads --a3 FILE OUT | --a4 FILE OUT
+//     namewise-roads --a3 PDF OUT
+//     namewise-roads --a4 PDF SVG OUT
 //
-// --a3 and --a4 put the one page of the map that Graphviz drew in FILE on one sheet of A3, or
-// on two sheets of A4 (the halves of that A3 sheet), in OUT.
+// --a3 and --a4 put the one page of the map that Graphviz drew in PDF on one sheet of A3, or
+// on two sheets of A4 cut where the SVG drawn from the same graph has room, in OUT.
 // The last line printed gives the figures; the exit status is 0 when every check holds.
 
 #include "tools/roads/Guide.h"
@@ -36,7 +37,8 @@ int usage()
 {
     std::cerr << "usage: namewise-roads [--md FILE] [--dot FILE]\n"
                  "       namewise-roads --strip-pdf-date FILE\n"
-                 "       namewise-roads --a3 FILE OUT | --a4 FILE OUT\n";
+                 "       namewise-roads --a3 PDF OUT\n"
+                 "       namewise-roads --a4 PDF SVG OUT\n";
     return 2;
 }
 
@@ -56,17 +58,18 @@ bool read(const std::string& path, std::string& text)
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && (std::string(argv[1]) == "--a3" || std::string(argv[1]) == "--a4")) {
-        std::string pdf, error;
-        if (!read(argv[2], pdf))
+    const bool a3 = argc == 4 && std::string(argv[1]) == "--a3";
+    const bool a4 = argc == 5 && std::string(argv[1]) == "--a4";
+    if (a3 || a4) {
+        std::string pdf, svg, error;
+        if (!read(argv[2], pdf) || (a4 && !read(argv[3], svg)))
             return 1;
-        const std::string out = std::string(argv[1]) == "--a3" ? nw::roads::onA3(pdf, error)
-                                                               : nw::roads::onA4(pdf, error);
+        const std::string out = a3 ? nw::roads::onA3(pdf, error) : nw::roads::onA4(pdf, svg, error);
         if (out.empty()) {
             std::cerr << "namewise-roads: " << error << "\n";
             return 1;
         }
-        return write(argv[3], out) ? 0 : 1;
+        return write(argv[argc - 1], out) ? 0 : 1;
     }
     std::string md, dot;
     for (int i = 1; i < argc; ++i) {

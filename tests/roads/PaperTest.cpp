@@ -41,6 +41,46 @@ std::string drawing(int w, int h)
            "\n%%EOF\n";
 }
 
+// An SVG as Graphviz draws it, `h` points high: a text, two boxes with a gap between them,
+// the first drawn dashed, and an arrow and a category's frame across the gap.
+std::string layout(int h)
+{
+    const std::string move = std::to_string(h);
+    return "<svg width=\"760pt\" height=\"" + move + "pt\"\n viewBox=\"0 0 760 " + move +
+           "\">\n<g id=\"graph0\" class=\"graph\" transform=\"scale(1 1) rotate(0) translate(4 " +
+           move +
+           ")\">\n<text text-anchor=\"middle\" x=\"300\" y=\"-1000\" font-family=\"DejaVu Sans\" "
+           "font-size=\"8.00\">A title</text>\n"
+           "<g id=\"clust1\" class=\"cluster\">\n<polygon fill=\"#eeeeee\" "
+           "points=\"0,-900 300,-900 300,-200 0,-200\"/>\n</g>\n"
+           "<g id=\"node1\" class=\"node\">\n<path fill=\"#b3ffff\" stroke=\"black\" "
+           "stroke-dasharray=\"5,2\" "
+           "d=\"M10,-700C10,-700 200,-700 200,-560 10,-560\"/>\n</g>\n"
+           "<g id=\"node2\" class=\"node\">\n<polygon fill=\"#ffb3b3\" "
+           "points=\"10,-540 200,-540 200,-300 10,-300\"/>\n</g>\n"
+           "<g id=\"edge1\" class=\"edge\">\n<path fill=\"none\" stroke=\"black\" "
+           "d=\"M100,-600C100,-550 100,-520 100,-500\"/>\n</g>\n</g>\n</svg>\n";
+}
+
+// The band between the two boxes lies nearest the middle: the cut goes through it, whatever
+// the arrow across it; a map without such a band cannot be cut.
+TEST(Paper, TheMapIsCutInTwoWhereNoBoxOrTextStands)
+{
+    // From the top: the title to 232.7, the boxes 530-670 and 690-930; the middle is 615.
+    const auto cut = cutHeight(layout(1230));
+    ASSERT_TRUE(cut);
+    EXPECT_DOUBLE_EQ(*cut, 1230 - 680);
+    std::string full = layout(1230);
+    full.replace(full.find("10,-540"), 7, "10,-680");
+    const auto closer = cutHeight(full);
+    ASSERT_TRUE(closer);
+    EXPECT_DOUBLE_EQ(*closer, 1230 - (232.0 + 2.0 / 3 + 530) / 2);
+    std::string none = layout(1230);
+    none.replace(none.find("10,-540"), 7, "10,-1100");
+    EXPECT_FALSE(cutHeight(none));
+    EXPECT_FALSE(cutHeight("not a drawing"));
+}
+
 std::vector<std::string> pageSizes(const std::string& pdf)
 {
     std::vector<std::string> out;
@@ -92,7 +132,7 @@ TEST(Paper, TheDrawingGoesOnOneSheetOfA3)
 TEST(Paper, TheDrawingGoesOnTwoSheetsOfA4Across)
 {
     std::string error;
-    const std::string a4 = onA4(drawing(760, 1230), error);
+    const std::string a4 = onA4(drawing(760, 1100), layout(1100), error);
     ASSERT_FALSE(a4.empty()) << error;
     EXPECT_EQ(pageSizes(a4), (std::vector<std::string>{"841.89 595.28", "841.89 595.28"}));
     EXPECT_NE(a4.find("/Count 2"), std::string::npos);
@@ -107,8 +147,13 @@ TEST(Paper, TypeTooSmallToReadIsRefused)
     EXPECT_TRUE(onA3(drawing(760, 1850), error).empty());
     EXPECT_NE(error.find("less than 7.00 pt"), std::string::npos) << error;
     error.clear();
-    EXPECT_TRUE(onA4(drawing(760, 1400), error).empty());
+    EXPECT_TRUE(onA4(drawing(760, 1600), layout(1600), error).empty());
     EXPECT_NE(error.find("A4"), std::string::npos) << error;
+    error.clear();
+    std::string uncut = layout(1100);
+    uncut.replace(uncut.find("10,-540"), 7, "10,-1100");
+    EXPECT_TRUE(onA4(drawing(760, 1100), uncut, error).empty());
+    EXPECT_NE(error.find("cut"), std::string::npos) << error;
     error.clear();
     EXPECT_TRUE(onA3("%PDF-1.5\nnot a drawing", error).empty());
     EXPECT_FALSE(error.empty());

@@ -6,10 +6,13 @@
 #include "tools/roads/Words.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <sstream>
 
 namespace nw::roads {
 
@@ -407,6 +410,8 @@ std::string number(double v)
 struct Sheet {
     Paper paper;
     double scale, dx, dy;
+    // The part of the sheet that shows the drawing: left, bottom, width, height.
+    double clip[4];
 };
 
 // The one page of the PDF drawn on each sheet in turn; the objects are numbered again in the
@@ -455,11 +460,9 @@ std::string onSheets(const std::string& pdf, const std::vector<Sheet>& sheets, s
     std::string firstPage;
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         const Sheet& sh = sheets[i];
-        constexpr double margin = kPrintMargin;
         const int before =
-            stream("q " + number(margin) + " " + number(margin) + " " +
-                   number(sh.paper.width - 2 * margin) + " " +
-                   number(sh.paper.height - 2 * margin) + " re W n " + number(sh.scale) + " 0 0 " +
+            stream("q " + number(sh.clip[0]) + " " + number(sh.clip[1]) + " " + number(sh.clip[2]) +
+                   " " + number(sh.clip[3]) + " re W n " + number(sh.scale) + " 0 0 " +
                    number(sh.scale) + " " + number(sh.dx) + " " + number(sh.dy) + " cm");
         const int after = stream("Q");
         const std::string dict = head + "/MediaBox [ 0 0 " + number(sh.paper.width) + " " +
@@ -562,23 +565,109 @@ std::string onA3(const std::string& pdf, std::string& error)
     const double s = fit(w, h, kA3, "A3", error);
     if (s == 0)
         return {};
-    return onSheets(pdf, {{kA3, s, (kA3.width - s * w) / 2, (kA3.height - s * h) / 2}}, error);
+    const double m = kPrintMargin;
+    return onSheets(pdf,
+                    {{kA3,
+                      s,
+                      (kA3.width - s * w) / 2,
+                      (kA3.height - s * h) / 2,
+                      {m, m, kA3.width - 2 * m, kA3.height - 2 * m}}},
+                    error);
 }
 
-std::string onA4(const std::string& pdf, std::string& error)
+std::optional<double> cutHeight(const std::string& svg)
+{
+    // Graphviz draws the SVG and the PDF from one layout: a point of the layout stands
+    // `below` points below the top of the page, where the SVG moves its drawing down.
+    const std::string move = "class=\"graph\" transform=\"scale(1 1) rotate(0) translate(";
+    const std::size_t at = svg.find(move);
+    const std::size_t size = svg.find("height=\"");
+    if (at == std::string::npos || size == std::string::npos)
+        return std::nullopt;
+    double x = 0, below = 0;
+    const double height = std::atof(svg.c_str() + size + 8);
+    if (std::sscanf(svg.c_str() + at + move.size(), "%lf %lf", &x, &below) != 2 || height <= 0)
+        return std::nullopt;
+
+    // What is taken, from the top of the page down: every text and every box.
+    std::vector<std::pair<double, double>> taken;
+    bool shapes = false;  // in a box, not on an arrow or a frame
+    std::istringstream lines(svg);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("<g id=")) {
+            // A category's grey frame may be cut; its name, like every text, may not.
+            shapes = line.find("class=\"node\"") != std::string::npos;
+        }
+        if (line.starts_with("<text ")) {
+            const std::size_t y = line.find(" y=\"");
+            const std::size_t f = line.find("font-size=\"");
+            if (y == std::string::npos || f == std::string::npos)
+                continue;
+            const double base = std::atof(line.c_str() + y + 4) + below;
+            const double type = std::atof(line.c_str() + f + 11);
+            taken.emplace_back(base - type, base + type / 3);
+        } else if (shapes && (line.starts_with("<path ") || line.starts_with("<polygon "))) {
+            // The corners of a polygon, or the points of a path; not its dashes.
+            const std::string key = line.starts_with("<path ") ? " d=\"" : " points=\"";
+            const std::size_t from = line.find(key);
+            if (from == std::string::npos)
+                continue;
+            const std::size_t start = from + key.size();
+            const std::string points = line.substr(start, line.find('"', start) - start);
+            double top = 1e9, foot = -1e9;
+            for (std::size_t c = points.find(','); c != std::string::npos;
+                 c = points.find(',', c + 1)) {
+                const double y = std::atof(points.c_str() + c + 1) + below;
+                top = std::min(top, y);
+                foot = std::max(foot, y);
+            }
+            if (top <= foot)
+                taken.emplace_back(top, foot);
+        }
+    }
+    std::sort(taken.begin(), taken.end());
+    // The widest free band nearest the middle, by how far its middle lies from the page's.
+    // Only between two things taken: not above the first.
+    std::optional<double> best;
+    double reach = taken.empty() ? 0 : taken.front().first;
+    for (const auto& [top, foot] : taken) {
+        if (top - reach >= kCutBand) {
+            const double middle = (reach + top) / 2;
+            if (!best || std::abs(middle - height / 2) < std::abs(*best - height / 2))
+                best = middle;
+        }
+        reach = std::max(reach, foot);
+    }
+    if (!best)
+        return std::nullopt;
+    return height - *best;
+}
+
+std::string onA4(const std::string& pdf, const std::string& svg, std::string& error)
 {
     double w = 0, h = 0;
     if (!drawingSize(pdf, w, h, error))
         return {};
-    // Each sheet holds half the drawing, and a strip of the other half where the two meet, so
-    // that a line cut on one sheet stands whole on the other.
-    const double half = h / 2 + kA4Overlap;
-    const double s = fit(w, half, kA4Landscape, "two sheets of A4", error);
+    const std::optional<double> cut = cutHeight(svg);
+    if (!cut) {
+        error = "the map has no band free of boxes and text to be cut in two along";
+        return {};
+    }
+    // The part above the cut on the first sheet, its top at the top margin; the part below on
+    // the second, the cut at its top margin; each sheet shows its part only.
+    const double s = fit(w, std::max(h - *cut, *cut), kA4Landscape, "two sheets of A4", error);
     if (s == 0)
         return {};
-    const double dx = (kA4Landscape.width - s * w) / 2;
-    const double top = kA4Landscape.height - kPrintMargin - s * h;  // the top at the top margin
-    return onSheets(pdf, {{kA4Landscape, s, dx, top}, {kA4Landscape, s, dx, kPrintMargin}}, error);
+    const Paper& p = kA4Landscape;
+    const double m = kPrintMargin;
+    const double dx = (p.width - s * w) / 2;
+    const double top = p.height - m - s * h;
+    const double edge = top + s * *cut;  // where the cut stands on the first sheet
+    return onSheets(
+        pdf,
+        {{p, s, dx, top, {m, edge, p.width - 2 * m, p.height - m - edge}},
+         {p, s, dx, p.height - m - s * *cut, {m, m, p.width - 2 * m, p.height - 2 * m}}},
+        error);
 }
 
 std::string withoutCreationDate(std::string pdf)

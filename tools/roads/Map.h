@@ -5,6 +5,7 @@
 
 #include "tools/roads/Roads.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,15 +31,22 @@ inline constexpr double kPrintMargin = 14;
 // The smallest type of the map at full size, and the smallest it may print at.
 inline constexpr double kMapType = 8;
 inline constexpr double kSmallestType = 7;
-// How far each sheet of A4 reaches into the other's half of the drawing, in its points.
-inline constexpr double kA4Overlap = 12;
+// The least height of a band across the map free of boxes and text, to cut it in two along.
+inline constexpr double kCutBand = 4;
 
-// The one-page PDF that Graphviz drew, printed: centred on one sheet of A3, or in two halves
-// on two sheets of A4 across, the top half first; shrunk to fit where it must. Empty, with
-// `error` set, when its smallest type would print smaller than kSmallestType, or when the PDF
-// is not one page as Graphviz draws it.
+// Where to cut the map in two: the middle of the band across it, free of boxes and text (a
+// category's frame may be cut), whose middle lies nearest the middle of the page, in points from
+// the foot of the page; read from the SVG Graphviz drew from the same layout as the PDF. Nothing
+// when there is no such band.
+std::optional<double> cutHeight(const std::string& svg);
+
+// The one-page PDF that Graphviz drew, printed: centred on one sheet of A3, or in two parts
+// on two sheets of A4 across, cut where `cutHeight` of its SVG says, the top part first;
+// shrunk to fit where it must. Empty, with `error` set, when its smallest type would print
+// smaller than kSmallestType, when the map cannot be cut, or when the PDF is not one page as
+// Graphviz draws it.
 std::string onA3(const std::string& pdf, std::string& error);
-std::string onA4(const std::string& pdf, std::string& error);
+std::string onA4(const std::string& pdf, const std::string& svg, std::string& error);
 
 // A PDF with the entry that dates it blanked out, byte for byte, so that every offset holds.
 std::string withoutCreationDate(std::string pdf);

@@ -22,14 +22,17 @@ execute_process(COMMAND ${DOT} -Tpdf ${OUT}/roads.dot -o ${OUT}/drawn.pdf RESULT
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "dot -Tpdf failed")
 endif()
-# The drawing on paper: one sheet of A3, and two of A4; namewise-roads fails when the type
-# would print smaller than 7 points.
+# The drawing on paper: one sheet of A3, and two of A4 across, the map cut in two where no box
+# or text stands; namewise-roads fails when the type would print smaller than 7 points.
 foreach(sheet a3 a4)
   set(pdf ${OUT}/roads.pdf)
+  set(svg "")
   if(sheet STREQUAL "a4")
+    # Cut where the drawing has room, as the SVG of the same layout shows.
     set(pdf ${OUT}/roads-a4.pdf)
+    set(svg ${OUT}/roads.svg)
   endif()
-  execute_process(COMMAND ${ROADS} --${sheet} ${OUT}/drawn.pdf ${pdf} RESULT_VARIABLE rc)
+  execute_process(COMMAND ${ROADS} --${sheet} ${OUT}/drawn.pdf ${svg} ${pdf} RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "The map does not go on ${sheet}")
   endif()
