@@ -375,3 +375,64 @@ TEST(Roads, ChoicesWithTheSameOutcomeAreOneRoad)
 
 }  // namespace
 }  // namespace nw::roads
+
+namespace nw::roads {
+namespace {
+
+// An answer that only some of the names and periods reaching its question can give says who
+// can, on the map and in the guide alike; and an arrow that only some names take says which.
+TEST(Arrows, AnAnswerNotEveryNameCanGiveSaysWhoCan)
+{
+    const Atlas atlas(roads());
+    std::map<int, std::set<std::pair<int, int>>> reaching;
+    std::map<std::pair<int, std::string>, std::set<std::pair<int, int>>> giving;
+    for (const Road& r : roads().roads)
+        for (std::size_t i = 0; i < r.visits.size(); ++i) {
+            const Visit& v = r.visits[i];
+            const std::pair<int, int> who{nameAt(r, i), v.intPubYear};
+            reaching[v.window].insert(who);
+            for (const std::string& part : v.parts.empty() ? std::vector{v.answer} : v.parts)
+                giving[{v.window, part}].insert(who);
+        }
+    const Dimension plain{[](const std::vector<int>& v) { return std::to_string(v.size()); }};
+    const Readers readers{[&] { return plain; }, [&] { return plain; }, [&](int) { return plain; }};
+    std::size_t some = 0;
+    for (const Arrow& a : arrows(atlas, readers))
+        for (const std::string& answer : a.answers)
+            if (giving.at({a.from, answer}) != reaching.at(a.from)) {
+                ++some;
+                EXPECT_FALSE(a.condition.empty() || a.condition == kOtherwise)
+                    << allWindows()[a.from]->name << ": " << answer;
+            }
+    EXPECT_GT(some, 0u);
+}
+
+// The words of the map, without the breaks of its lines.
+std::string mapWords()
+{
+    std::string g = graph(roads());
+    for (const std::string& from :
+         {std::string("\u00A0"), std::string("\\n"), std::string("<br/>")})
+        for (std::size_t at = g.find(from); at != std::string::npos; at = g.find(from, at))
+            g.replace(at, from.size(), " ");
+    for (std::size_t at = g.find("  "); at != std::string::npos; at = g.find("  "))
+        g.erase(at, 1);
+    return g;
+}
+
+TEST(Map, ConditionsSayExactlyWhoTakesAnArrow)
+{
+    const std::string g = mapWords();
+    for (const char* words : {
+             // Only a graft chimaera examined as an intergeneric name goes straight to priority.
+             "all ticked, if Graft chimaera as an intergeneric name",
+             // No Group can leave the originator's box unticked, nor choose a code.
+             "first unticked: originator unopposed, if Cultivar, Grex or Graft chimaera as an "
+             "epithet: Unestablished, Art. 31.4",
+             "a code, if Cultivar or Graft chimaera as an epithet",
+         })
+        EXPECT_NE(g.find(words), std::string::npos) << words;
+}
+
+}  // namespace
+}  // namespace nw::roads
