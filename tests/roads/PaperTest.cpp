@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -90,6 +91,30 @@ std::vector<std::string> pageSizes(const std::string& pdf)
     return out;
 }
 
+// How each page shows the drawing: the part of the sheet it may print on, and where the
+// drawing stands on it.
+struct Placed {
+    double clipLeft, clipFoot, clipWidth, clipHeight, scale, dx, dy;
+    // The heights of the drawing that show on the page, from its foot.
+    double shownFrom() const { return std::max(0.0, (clipFoot - dy) / scale); }
+    double shownTo(double h) const { return std::min(h, (clipFoot + clipHeight - dy) / scale); }
+};
+
+std::vector<Placed> placements(const std::string& pdf)
+{
+    std::vector<Placed> out;
+    for (std::size_t at = pdf.find("\nq "); at != std::string::npos;
+         at = pdf.find("\nq ", at + 1)) {
+        Placed p{};
+        double b = 0, c = 0;
+        if (std::sscanf(pdf.c_str() + at, "\nq %lf %lf %lf %lf re W n %lf %lf %lf %lf %lf %lf cm",
+                        &p.clipLeft, &p.clipFoot, &p.clipWidth, &p.clipHeight, &p.scale, &b, &c,
+                        &p.scale, &p.dx, &p.dy) == 10)
+            out.push_back(p);
+    }
+    return out;
+}
+
 // Every entry of the table of objects points at its object, and startxref at the table.
 void expectTableFindsEveryObject(const std::string& pdf)
 {
@@ -121,12 +146,19 @@ TEST(Paper, TheDrawingGoesOnOneSheetOfA3)
     ASSERT_FALSE(a3.empty()) << error;
     EXPECT_EQ(pageSizes(a3), std::vector<std::string>{"841.89 1190.55"});
     EXPECT_NE(a3.find("/Count 1"), std::string::npos);
-    // Shrunk to the printable height, and centred across.
-    EXPECT_NE(a3.find("0.95 0 0 0.95 "), std::string::npos) << a3;
+    // Shrunk to the printable height, within the margins and centred across.
+    const std::vector<Placed> p = placements(a3);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_NEAR(p[0].scale * 1230, p[0].clipHeight, 0.01);
+    EXPECT_NEAR(p[0].dy, p[0].clipFoot, 0.01);
+    EXPECT_NEAR(p[0].dx + p[0].scale * 760 / 2, 841.89 / 2, 0.01);
+    EXPECT_DOUBLE_EQ(p[0].shownFrom(), 0);
+    EXPECT_DOUBLE_EQ(p[0].shownTo(1230), 1230);
     expectTableFindsEveryObject(a3);
     // A small drawing stays at full size.
-    EXPECT_NE(onA3(drawing(400, 500), error).find(" re W n 1.00 0 0 1.00 220.9"),
-              std::string::npos);
+    const std::vector<Placed> small = placements(onA3(drawing(400, 500), error));
+    ASSERT_EQ(small.size(), 1u);
+    EXPECT_EQ(small[0].scale, 1);
 }
 
 TEST(Paper, TheDrawingGoesOnTwoSheetsOfA4Across)
@@ -136,6 +168,21 @@ TEST(Paper, TheDrawingGoesOnTwoSheetsOfA4Across)
     ASSERT_FALSE(a4.empty()) << error;
     EXPECT_EQ(pageSizes(a4), (std::vector<std::string>{"841.89 595.28", "841.89 595.28"}));
     EXPECT_NE(a4.find("/Count 2"), std::string::npos);
+    // The top part on the first sheet, the rest on the second, meeting at the cut, each in
+    // the printable part of its sheet.
+    const auto cut = cutHeight(layout(1100));
+    ASSERT_TRUE(cut);
+    const std::vector<Placed> p = placements(a4);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_NEAR(p[0].shownFrom(), *cut, 0.01);
+    EXPECT_DOUBLE_EQ(p[0].shownTo(1100), 1100);
+    EXPECT_DOUBLE_EQ(p[1].shownFrom(), 0);
+    EXPECT_NEAR(p[1].shownTo(1100), *cut, 0.01);
+    for (const Placed& x : p) {
+        EXPECT_GE(x.clipFoot, 14 - 0.01);
+        EXPECT_LE(x.clipFoot + x.clipHeight, 595.28 - 14 + 0.01);
+    }
+    EXPECT_NEAR(p[0].dy + p[0].scale * 1100, 595.28 - 14, 0.01);  // the top at the top margin
     expectTableFindsEveryObject(a4);
 }
 

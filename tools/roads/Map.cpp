@@ -405,6 +405,14 @@ std::string number(double v)
     return buf;
 }
 
+// A scale or a shift, to the thousandth of a point across the sheet.
+std::string fine(double v)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.5f", v);
+    return buf;
+}
+
 // One sheet of paper: the drawing scaled by `scale`, moved by `dx`, `dy` and cut to the
 // printable part of the sheet.
 struct Sheet {
@@ -462,8 +470,8 @@ std::string onSheets(const std::string& pdf, const std::vector<Sheet>& sheets, s
         const Sheet& sh = sheets[i];
         const int before =
             stream("q " + number(sh.clip[0]) + " " + number(sh.clip[1]) + " " + number(sh.clip[2]) +
-                   " " + number(sh.clip[3]) + " re W n " + number(sh.scale) + " 0 0 " +
-                   number(sh.scale) + " " + number(sh.dx) + " " + number(sh.dy) + " cm");
+                   " " + number(sh.clip[3]) + " re W n " + fine(sh.scale) + " 0 0 " +
+                   fine(sh.scale) + " " + fine(sh.dx) + " " + fine(sh.dy) + " cm");
         const int after = stream("Q");
         const std::string dict = head + "/MediaBox [ 0 0 " + number(sh.paper.width) + " " +
                                  number(sh.paper.height) + " ]" + middle + "/Contents [ " +
