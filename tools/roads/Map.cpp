@@ -358,7 +358,7 @@ std::string graph(const Enumeration& e)
     for (int w : windows) {
         const std::string box =
             nodeId(atlas, w) + " [label=<<table border=\"0\" cellspacing=\"0\" cellpadding=\"" +
-            kCellPadding + "\"><tr><td><font point-size=\"9.5\">" +
+            kCellPadding + "\"><tr><td><font point-size=\"9\">" +
             htmlLines(nodeQuestion(atlas, w), 30) + "</font></td></tr>" + rows[w] + "</table>>];";
         const std::set<int>& u = users[w];
         if (u.size() == 1 && u.size() < atlas.categories.size()) {
