@@ -314,9 +314,17 @@ std::string startTable(const Atlas& atlas, const Questions& q, const std::vector
         std::vector<int> met = windowsInOrder(atlas.e, keep);
         std::sort(met.begin(), met.end(),
                   [&](int a, int b) { return q.number.at(a) < q.number.at(b); });
+        // Runs of questions that follow one another read as the first and the last.
         std::vector<std::string> numbers;
-        for (int w : met)
-            numbers.push_back(q.numberLink(w));
+        for (std::size_t i = 0; i < met.size();) {
+            std::size_t j = i;
+            while (j + 1 < met.size() && q.number.at(met[j + 1]) == q.number.at(met[j]) + 1)
+                ++j;
+            numbers.push_back(q.numberLink(met[i]) + (j == i       ? ""
+                                                      : j == i + 1 ? ", " + q.numberLink(met[j])
+                                                                   : "–" + q.numberLink(met[j])));
+            i = j + 1;
+        }
         std::vector<std::string> articles;
         for (const ArticleRow& r : rows) {
             if (r.article.empty())
@@ -406,8 +414,8 @@ std::string markdown(const Enumeration& e)
     md += "## Where each name starts\n\n";
     md += "Every name starts at " + q.link(q.order.front()) +
           ". The table gives, for each kind of name, the numbers of the questions it meets, in "
-          "the order they come (a road takes only some of them), and the articles its check "
-          "can end on, each linked to the question that decides it.\n\n";
+          "the order they come (a road takes only some of them; “9–18” is 9 to 18), and the "
+          "articles its check can end on, each linked to the question that decides it.\n\n";
     md += startTable(atlas, q, rows) + "\n";
 
     md += "## How to read a question\n\n";
@@ -424,7 +432,7 @@ std::string markdown(const Enumeration& e)
     for (const auto& [year, words] : atlas.periodNames)
         periods.push_back(words);
     const int pubDate = win::frmPubDate;
-    md += "The seven periods of publication are the answers of " + q.link(pubDate) + " " +
+    md += "The seven periods of publication are the answers of " + q.link(pubDate) + ": " +
           wordList(periods, "and") +
           ". A condition joins neighbouring periods: “published before 1959” stands for " +
           periods[0] + " and " + periods[1] + ", “published after 2003” for " +
