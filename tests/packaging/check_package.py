@@ -64,6 +64,7 @@ def expected_files(app_id, with_program):
         "usr/share/doc/namewise/roads.md",
         "usr/share/doc/namewise/roads.svg",
         "usr/share/doc/namewise/roads.pdf",
+        "usr/share/doc/namewise/roads-a4.pdf",
         "usr/share/doc-base/namewise-roads",
         "usr/share/man/man1/namewise.1.gz",
         "usr/share/doc/namewise/copyright",

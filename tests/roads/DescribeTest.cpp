@@ -63,10 +63,18 @@ TEST(TicksLabel, NamesWhatTheCombinationsShare)
         if (t[0] && !t[1])
             authorOnly.push_back(t);
     }
-    EXPECT_EQ(ticksLabel(authorUnticked, all3, three), "unticked: author");
-    EXPECT_EQ(ticksLabel(authorOnly, all3, three), "ticked: author; unticked: originator");
-    EXPECT_EQ(ticksLabel({{true, true, false}}, all3, three),
-              "ticked: author and originator; unticked: rights");
+    // Boxes read top to bottom: the first one left unticked names the combinations.
+    EXPECT_EQ(ticksLabel(authorUnticked, all3, three), "first unticked: author");
+    EXPECT_EQ(ticksLabel(authorOnly, all3, three), "first unticked: originator");
+    EXPECT_EQ(ticksLabel({{true, true, false}}, all3, three), "first unticked: rights");
+    // Otherwise the boxes they all leave ticked and unticked.
+    EXPECT_EQ(ticksLabel({{true, false, true}}, all3, three),
+              "ticked: author and rights; unticked: originator");
+    std::vector<Ticks> originatorUnticked;
+    for (const Ticks& t : all3)
+        if (!t[1])
+            originatorUnticked.push_back(t);
+    EXPECT_EQ(ticksLabel(originatorUnticked, all3, three), "unticked: originator");
 }
 
 TEST(Describe, SaysWhichCategoriesAndPeriodsTakeAnArrow)

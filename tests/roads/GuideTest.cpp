@@ -4,12 +4,15 @@
 
 #include "tools/roads/Guide.h"
 #include "screens/Windows.h"
+#include "tools/roads/Map.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -150,47 +153,204 @@ TEST(ArticleTable, RowsStandInArticleOrder)
     EXPECT_EQ(order, expected);
 }
 
-// The part of the guide under one heading.
-std::string section(const std::string& md, const std::string& title)
+// The part of the guide under one heading, up to the next heading of any level.
+std::string section(const std::string& md, const std::string& heading)
 {
-    const std::size_t at = md.find("\n## " + title + "\n");
+    const std::size_t at = md.find("\n" + heading + "\n");
     if (at == std::string::npos)
         return {};
-    const std::size_t end = md.find("\n## ", at + 1);
+    const std::size_t end = md.find("\n#", at + 1);
     return md.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
-// The line of a section that asks about the starting date.
-std::string startingDateLine(const std::string& text)
+// The anchors a Markdown renderer gives the headings of a document.
+std::set<std::string> anchors(const std::string& md)
 {
-    const std::size_t at = text.find("starting date");
-    if (at == std::string::npos)
-        return {};
-    const std::size_t from = text.rfind('\n', at) + 1;
-    return text.substr(from, text.find('\n', at) - from);
+    std::set<std::string> out;
+    std::istringstream lines(md);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("#"))
+            continue;
+        std::string a;
+        for (unsigned char c : line.substr(line.find(' ') + 1))
+            if (std::isalnum(c) || c == '-' || c == '_')
+                a += static_cast<char>(std::tolower(c));
+            else if (c == ' ')
+                a += '-';
+        EXPECT_TRUE(out.insert(a).second) << "two headings make " << a;
+    }
+    return out;
 }
 
-TEST(GuideSections, EachCategorySeesItsOwnStartingDate)
+TEST(Guide, EveryLinkLeadsToAHeading)
 {
     const std::string md = markdown(roads());
-    struct Expect {
-        std::string title, year, notYear;
-    };
-    const Expect cases[] = {
-        {"Grex", "1858", "1753"},
-        {"Cultivar", "1753", "1858"},
-        {"Group", "1753", "1858"},
-        {"Graft chimaera", "1753", "1858"},
-    };
-    for (const Expect& c : cases) {
-        SCOPED_TRACE(c.title);
-        const std::string line = startingDateLine(section(md, c.title));
-        ASSERT_FALSE(line.empty());
-        // Both the short form and the window's own words give the year.
-        EXPECT_NE(line.find("Published before " + c.year + "?"), std::string::npos) << line;
-        EXPECT_NE(line.find(c.year, line.find("starting date")), std::string::npos) << line;
-        EXPECT_EQ(line.find(c.notYear), std::string::npos) << line;
+    const std::set<std::string> there = anchors(md);
+    std::size_t links = 0;
+    for (std::size_t at = md.find("](#"); at != std::string::npos; at = md.find("](#", at + 1)) {
+        const std::string target = md.substr(at + 3, md.find(')', at) - at - 3);
+        EXPECT_TRUE(there.contains(target)) << target;
+        ++links;
     }
+    EXPECT_GT(links, 0u);
+}
+
+// Where a line of the guide says an answer leads: a question by its number, or a verdict and
+// its article as the line prints them.
+std::string targetWords(const Road& r, std::size_t i, const std::map<int, std::string>& numbers)
+{
+    if (i + 1 < r.visits.size())
+        return numbers.at(r.visits[i + 1].window);
+    std::string v = r.verdict == win::frmAccepted      ? "**accepted**"
+                    : r.verdict == win::frmEstablished ? "**established**"
+                                                       : "**unestablished**";
+    return r.article.empty() ? v : v + "@" + r.article;
+}
+
+// Every answer of every road stands under its question with the place it leads to, and every
+// line there is taken by some road.
+TEST(Guide, EveryAnswerLeadsWhereTheRoadsGo)
+{
+    const std::string md = markdown(roads());
+    // The questions by their headings: "### 4. ...".
+    std::map<int, std::string> numbers, headings;
+    for (const Road& r : roads().roads)
+        for (const Visit& v : r.visits)
+            if (!headings.contains(v.window)) {
+                const std::string name(allWindows()[v.window]->name);
+                const std::size_t row = md.find("| `" + name + "` |");
+                ASSERT_NE(row, std::string::npos) << name;
+                const std::size_t start = md.rfind("\n| ", row) + 3;
+                const std::string n = md.substr(start, md.find(' ', start) - start);
+                numbers[v.window] = "](#" + n + "-";
+                const std::size_t h = md.find("\n### " + n + ". ");
+                ASSERT_NE(h, std::string::npos) << name;
+                headings[v.window] = md.substr(h + 1, md.find('\n', h + 1) - h - 1);
+            }
+    // Each line of a question: its answer words, and where it leads.
+    std::map<int, std::vector<std::pair<std::string, std::string>>> lines;
+    for (const auto& [w, heading] : headings) {
+        std::istringstream text(section(md, heading));
+        for (std::string line; std::getline(text, line);) {
+            if (!line.starts_with("- "))
+                continue;
+            const std::size_t arrow = line.find(" → ");
+            ASSERT_NE(arrow, std::string::npos) << line;
+            std::string to = line.substr(arrow + 5);
+            if (to.starts_with("[")) {
+                to = to.substr(to.find("](#"));
+                to = to.substr(0, to.find('-') + 1);
+            } else if (const std::size_t art = to.find(" (Art. "); art != std::string::npos) {
+                to = to.substr(0, to.find("**", 2) + 2) + "@" +
+                     to.substr(art + 7, to.rfind(')') - art - 7);
+            } else if (const std::size_t ref = to.find(" ("); ref != std::string::npos) {
+                to = to.substr(0, to.find("**", 2) + 2) + "@" +
+                     to.substr(ref + 2, to.rfind(')') - ref - 2);
+            } else {
+                to = to.substr(0, to.find("**", 2) + 2);
+            }
+            lines[w].push_back({line.substr(2, arrow - 2), to});
+        }
+    }
+    std::set<std::pair<int, std::size_t>> taken;
+    for (const Road& r : roads().roads)
+        for (std::size_t i = 0; i < r.visits.size(); ++i) {
+            const Visit& v = r.visits[i];
+            const std::string to = targetWords(r, i, numbers);
+            const std::vector<std::string> parts =
+                v.parts.empty() ? std::vector<std::string>{v.answer} : v.parts;
+            for (const std::string& part : parts) {
+                bool found = false;
+                const auto& here = lines[v.window];
+                for (std::size_t k = 0; k < here.size(); ++k) {
+                    const std::string& words = here[k].first;
+                    const bool says = words.starts_with(part) || words.starts_with("any answer") ||
+                                      words.find(" " + part + ",") != std::string::npos ||
+                                      words.find(" " + part + " or") != std::string::npos ||
+                                      words.ends_with(" " + part) || words.find(part + " or") == 0;
+                    if (says && here[k].second == to) {
+                        found = true;
+                        taken.insert({v.window, k});
+                    }
+                }
+                EXPECT_TRUE(found) << headings[v.window] << ": \"" << part << "\" to " << to;
+            }
+        }
+    for (const auto& [w, here] : lines)
+        for (std::size_t k = 0; k < here.size(); ++k)
+            EXPECT_TRUE(taken.contains({w, k}))
+                << headings[w] << ": no road takes \"" << here[k].first << "\"";
+}
+
+// Where a window greys a box or an option, its question says so and why, for exactly the
+// names and periods it greys it for.
+TEST(Guide, EveryGreyedChoiceIsExplainedWhereItIsGreyed)
+{
+    const std::string md = markdown(roads());
+    struct Case {
+        int window;
+        std::string caption, state, who;
+    };
+    const Case cases[] = {
+        {win::frmStyle, "A code of mixed letters and numbers?", "greyed", "for a Group or Grex"},
+        {win::frmPub, "Dated at least to year?", "ticked and greyed",
+         "for a name published before 1959"},
+        {win::frmConfuse, "Cofusingly similar to another epithet in the same denomination class?",
+         "unticked and greyed", "for a name published 1959-1995"},
+        {win::frmNameAgreed, "Unopposed by the originator?", "ticked and greyed", "for a Group"},
+    };
+    std::set<int> greying;
+    for (const Road& r : roads().roads)
+        for (const Visit& v : r.visits)
+            if (!v.greyed.empty())
+                greying.insert(v.window);
+    std::set<int> explained;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(allWindows()[c.window]->name);
+        explained.insert(c.window);
+        const std::string note = "*Greyed:* “" + c.caption + "” stands " + c.state + " " + c.who +
+                                 ", and cannot be changed: ";
+        const std::size_t at = md.find(note);
+        ASSERT_NE(at, std::string::npos) << note;
+        // Under its own question: the last question heading before it.
+        const std::size_t heading = md.rfind("\n### ", at);
+        const std::string row = "| `" + std::string(allWindows()[c.window]->name) + "` |";
+        const std::size_t r = md.find(row);
+        ASSERT_NE(r, std::string::npos);
+        const std::size_t n = md.rfind("\n| ", r) + 3;
+        EXPECT_EQ(md.substr(heading + 5, md.find(' ', n) - n + 1),
+                  md.substr(n, md.find(' ', n) - n) + ".");
+        // A reason follows.
+        EXPECT_GT(md.find('\n', at) - (at + note.size()), 20u);
+    }
+    EXPECT_EQ(greying, explained);
+}
+
+// Both the short form and the window's own words of the starting date give each category's
+// year.
+TEST(Guide, EachCategorySeesItsOwnStartingDate)
+{
+    const std::string md = markdown(roads());
+    const std::size_t h = md.find("\n### 4. Published before 1753?\n");
+    ASSERT_NE(h, std::string::npos);
+    const std::string text = section(md, md.substr(h + 1, md.find('\n', h + 1) - h - 1));
+    EXPECT_NE(text.find("For a Grex: **Published before 1858?**"), std::string::npos) << text;
+    const std::size_t grex = text.find("1858 OR");
+    const std::size_t others = text.find("of 1753 OR");
+    ASSERT_NE(grex, std::string::npos);
+    ASSERT_NE(others, std::string::npos);
+    EXPECT_NE(text.find("(Grex)", grex), std::string::npos);
+    EXPECT_NE(text.find("(Cultivar, Group or Graft chimaera)", others), std::string::npos);
+}
+
+// The map names its boxes by their questions: a browser shows no window's name over a box.
+TEST(Map, ShowsNoWindowNames)
+{
+    const std::string g = graph(roads());
+    for (int w = 0; w < win::Count; ++w)
+        EXPECT_EQ(g.find(std::string(allWindows()[w]->name) + "\""), std::string::npos)
+            << allWindows()[w]->name;
+    EXPECT_EQ(g.find("frm"), std::string::npos);
 }
 
 // A letter and a number after 2003 fail alike on the form of the epithet: after the same
@@ -211,6 +371,67 @@ TEST(Roads, ChoicesWithTheSameOutcomeAreOneRoad)
     EXPECT_EQ(failing.size(), 10u);
     for (const auto& [before, n] : failing)
         EXPECT_EQ(n, 1);
+}
+
+}  // namespace
+}  // namespace nw::roads
+
+namespace nw::roads {
+namespace {
+
+// An answer that only some of the names and periods reaching its question can give says who
+// can, on the map and in the guide alike; and an arrow that only some names take says which.
+TEST(Arrows, AnAnswerNotEveryNameCanGiveSaysWhoCan)
+{
+    const Atlas atlas(roads());
+    std::map<int, std::set<std::pair<int, int>>> reaching;
+    std::map<std::pair<int, std::string>, std::set<std::pair<int, int>>> giving;
+    for (const Road& r : roads().roads)
+        for (std::size_t i = 0; i < r.visits.size(); ++i) {
+            const Visit& v = r.visits[i];
+            const std::pair<int, int> who{nameAt(r, i), v.intPubYear};
+            reaching[v.window].insert(who);
+            for (const std::string& part : v.parts.empty() ? std::vector{v.answer} : v.parts)
+                giving[{v.window, part}].insert(who);
+        }
+    const Dimension plain{[](const std::vector<int>& v) { return std::to_string(v.size()); }};
+    const Readers readers{[&] { return plain; }, [&] { return plain; }, [&](int) { return plain; }};
+    std::size_t some = 0;
+    for (const Arrow& a : arrows(atlas, readers))
+        for (const std::string& answer : a.answers)
+            if (giving.at({a.from, answer}) != reaching.at(a.from)) {
+                ++some;
+                EXPECT_FALSE(a.condition.empty() || a.condition == kOtherwise)
+                    << allWindows()[a.from]->name << ": " << answer;
+            }
+    EXPECT_GT(some, 0u);
+}
+
+// The words of the map, without the breaks of its lines.
+std::string mapWords()
+{
+    std::string g = graph(roads());
+    for (const std::string& from :
+         {std::string("\u00A0"), std::string("\\n"), std::string("<br/>")})
+        for (std::size_t at = g.find(from); at != std::string::npos; at = g.find(from, at))
+            g.replace(at, from.size(), " ");
+    for (std::size_t at = g.find("  "); at != std::string::npos; at = g.find("  "))
+        g.erase(at, 1);
+    return g;
+}
+
+TEST(Map, ConditionsSayExactlyWhoTakesAnArrow)
+{
+    const std::string g = mapWords();
+    for (const char* words : {
+             // Only a graft chimaera examined as an intergeneric name goes straight to priority.
+             "all ticked, if Graft chimaera as an intergeneric name",
+             // No Group can leave the originator's box unticked, nor choose a code.
+             "first unticked: originator unopposed, if Cultivar, Grex or Graft chimaera as an "
+             "epithet: Unestablished, Art. 31.4",
+             "a code, if Cultivar or Graft chimaera as an epithet",
+         })
+        EXPECT_NE(g.find(words), std::string::npos) << words;
 }
 
 }  // namespace

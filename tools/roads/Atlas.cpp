@@ -46,6 +46,16 @@ int categoryOrder(int code)
     return code == category::ChimaeraAsCultivar ? category::GraftChimaera + 1 : code;
 }
 
+int nameAt(const Road& r, std::size_t i)
+{
+    const int c = categoryOrder(r.visits[i].intCategory);
+    if (c == category::GraftChimaera)
+        for (std::size_t j = 0; j <= i; ++j)
+            if (r.visits[j].window == win::frmChimParents)
+                return kIntergeneric;
+    return c;
+}
+
 Atlas::Atlas(const Enumeration& e) : e(e)
 {
     std::set<int> ys;
@@ -61,6 +71,8 @@ Atlas::Atlas(const Enumeration& e) : e(e)
     }
     categoryNames[categoryOrder(category::ChimaeraAsCultivar)] =
         categoryNames[category::GraftChimaera] + " examined as an epithet";
+    categoryNames[kIntergeneric] =
+        categoryNames[category::GraftChimaera] + " examined as an intergeneric name";
     years.assign(ys.begin(), ys.end());
     for (const Road& r : e.roads)
         if (std::find(categories.begin(), categories.end(), r.visits[0].answer) == categories.end())
@@ -175,7 +187,7 @@ std::vector<Arrow> arrows(const Atlas& atlas, const Readers& readers,
         Tuple answered(static_cast<std::size_t>(win::Count), -1);
         for (std::size_t i = 0; i < r.visits.size(); ++i) {
             const Visit& v = r.visits[i];
-            Tuple f = {categoryOrder(v.intCategory), v.intPubYear};
+            Tuple f = {nameAt(r, i), v.intPubYear};
             f.insert(f.end(), answered.begin(), answered.end());
             const Target to = i + 1 < r.visits.size() ? Target{r.visits[i + 1].window, {}}
                                                       : Target{r.verdict, r.article};
@@ -269,6 +281,16 @@ std::vector<Arrow> arrows(const Atlas& atlas, const Readers& readers,
             for (const Step& st : s)
                 if (std::find(ordered.begin(), ordered.end(), st.to) == ordered.end())
                     ordered.push_back(st.to);
+            // Who can give this answer at all, where not every name and period reaching the
+            // window can: a box or an option greyed for the others.
+            std::set<Tuple> givers, reaching;
+            for (const Step& st : s)
+                givers.insert({st.features[0], st.features[1]});
+            for (const auto& [other, steps2] : steps[w])
+                for (const Step& st : steps2)
+                    reaching.insert({st.features[0], st.features[1]});
+            const Dimension who[] = {readers.category(), readers.period()};
+            const std::string only = describe(givers, reaching, who);
             std::vector<std::string> conditions;
             for (const Target& t : ordered) {
                 std::set<Tuple> some;
@@ -283,6 +305,9 @@ std::vector<Arrow> arrows(const Atlas& atlas, const Readers& readers,
                 [](const std::string& x, const std::string& y) { return x.size() < y.size(); });
             if (conditions.size() > 1 && tangled->find_first_of(";(") != std::string::npos)
                 *tangled = kOtherwise;
+            if (!only.empty())
+                for (std::string& c : conditions)
+                    c = c.empty() ? only : c == kOtherwise ? c : only + ", " + c;
             for (std::size_t ti = 0; ti < ordered.size(); ++ti) {
                 const Target& t = ordered[ti];
                 const std::string& condition = conditions[ti];

@@ -28,6 +28,12 @@ std::string verdictWord(int window);
 // epithet comes last.
 int categoryOrder(int code);
 
+// The name a road checks at its `i`th window, as categoryOrder reads it, except that a graft
+// chimaera examined as an intergeneric name, from the question of its parents on, counts as
+// `kIntergeneric`.
+inline constexpr int kIntergeneric = 8;
+int nameAt(const Road& r, std::size_t i);
+
 // Where an answer leads: the next question, or a verdict with the article it shows.
 struct Target {
     int window = -1;
@@ -57,7 +63,7 @@ struct Atlas {
     Dimension periodDim(std::string prefix = {}) const;
 
     const Enumeration& e;
-    std::map<int, std::string> categoryNames;  // by categoryOrder
+    std::map<int, std::string> categoryNames;  // by categoryOrder, and kIntergeneric
     std::map<int, std::string> periodNames;    // by last year
     std::vector<int> years;
     std::vector<std::string> categories;  // as chosen on the category question, in order

@@ -131,6 +131,17 @@ std::string ticksLabel(const std::vector<Ticks>& group, const std::vector<Ticks>
         return "not all ticked";
     if (allBut(false))
         return "a box ticked";
+    // The boxes are read top to bottom: every combination whose first unticked box is one box.
+    for (std::size_t b = 0; b < boxes.size(); ++b) {
+        std::vector<Ticks> first;
+        for (const Ticks& t : all)
+            if (!t[b] && std::all_of(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(b),
+                                     [](bool x) { return x; }))
+                first.push_back(t);
+        if (first.size() == group.size() &&
+            std::is_permutation(first.begin(), first.end(), group.begin()))
+            return "first unticked: " + boxes[b];
+    }
     std::vector<std::string> ticked, unticked;
     for (std::size_t b = 0; b < boxes.size(); ++b) {
         const bool first = group.front()[b];

@@ -38,8 +38,9 @@ std::string wordList(const std::vector<std::string>& words, std::string_view con
 using Ticks = std::vector<bool>;
 
 // Names the combinations `group` out of every combination `all` that the user could make, as
-// the answer they share: "all ticked", "none ticked", "not all ticked", "a box ticked", or the
-// boxes every one of them leaves ticked and unticked.
+// the answer they share: "all ticked", "none ticked", "not all ticked", "a box ticked", the
+// box that is the first unticked one in each ("first unticked: ..."), or the boxes every one of
+// them leaves ticked and unticked.
 std::string ticksLabel(const std::vector<Ticks>& group, const std::vector<Ticks>& all,
                        const std::vector<std::string>& boxes);
 

@@ -6,9 +6,13 @@
 #include "tools/roads/Words.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <optional>
+#include <sstream>
 
 namespace nw::roads {
 
@@ -38,6 +42,16 @@ std::string verdictColour(int window)
 
 std::string questionColour() { return paperColour(allWindows()[win::frmCategory]->backColor); }
 
+// A name as the map reads it: the ways a graft chimaera is examined in short.
+std::string mapName(const Atlas& atlas, int c)
+{
+    if (c == categoryOrder(0))
+        return atlas.categoryNames.at(6) + " as an epithet";
+    if (c == kIntergeneric)
+        return atlas.categoryNames.at(6) + " as an intergeneric name";
+    return atlas.categoryNames.at(c);
+}
+
 // How conditions read on the map.
 Readers mapReaders(const Atlas& atlas)
 {
@@ -46,7 +60,7 @@ Readers mapReaders(const Atlas& atlas)
             return Dimension{[&atlas](const std::vector<int>& v) {
                 std::vector<std::string> w;
                 for (int c : v)
-                    w.push_back(atlas.categoryNames.at(c));
+                    w.push_back(mapName(atlas, c));
                 return wordList(w);
             }};
         },
@@ -125,6 +139,36 @@ std::string nodeQuestion(const Atlas& atlas, int window)
     return text;
 }
 
+// How much room a text has inside its cell, in points, on each side: a browser may draw the
+// face a little wider than Graphviz measured it.
+constexpr const char* kCellPadding = "2";
+
+// A box's name in the graph: its question, which a browser shows over it.
+std::string nodeId(const Atlas& atlas, int window)
+{
+    return "\"" + dotText(nodeQuestion(atlas, window)) + "\"";
+}
+
+// The title of the map, and what its colours and frames mean.
+std::string legend()
+{
+    const auto cell = [](const std::string& colour, const std::string& text) {
+        return "<td bgcolor=\"" + colour + "\" cellpadding=\"" + kCellPadding + "\">" + text +
+               "</td>";
+    };
+    return "<table border=\"0\" cellspacing=\"4\" cellpadding=\"0\">"
+           "<tr><td colspan=\"6\"><font point-size=\"20\">Namewise: every road from New name to a "
+           "verdict</font></td></tr><tr>" +
+           cell(questionColour(), "A question, with the<br/>answers that end there") +
+           cell(verdictColour(win::frmAccepted), "Accepted") +
+           cell(verdictColour(win::frmEstablished),
+                "Established, another<br/>name has precedence") +
+           cell(verdictColour(win::frmUnestablished), "Unestablished, with<br/>its article") +
+           cell("#EEEEEE", "Questions only one<br/>category meets") +
+           "<td>An arrow: the answers that go on,<br/>and the names, periods or<br/>earlier "
+           "answers that take it</td></tr></table>";
+}
+
 std::string conditionWords(const Arrow& a)
 {
     return a.condition == kOtherwise ? a.condition : "if " + a.condition;
@@ -144,11 +188,18 @@ Findings check(const Enumeration& e)
         most = std::max(most, seen);
         if (!r.article.empty())
             shown.insert(r.article);
-        for (const Visit& visit : r.visits)
+        for (const Visit& visit : r.visits) {
             if (visit.question.empty()) {
                 v.faults.push_back("a road shows " + nameOf(visit.window) + " with no question");
                 break;
             }
+            for (const auto& [control, value] : visit.greyed)
+                if (!greyedReason(visit.window, control)) {
+                    v.faults.push_back(nameOf(visit.window) + " greys " + control +
+                                       " with no reason given");
+                    break;
+                }
+        }
     }
     std::size_t questions = 0, questionsShown = 0, verdicts = 0, verdictsShown = 0;
     for (int w = 0; w < win::Count; ++w) {
@@ -241,6 +292,11 @@ std::string graph(const Enumeration& e)
     std::map<int, std::string> rows;
     std::vector<std::string> edges;
     bool connector = false;
+    const std::string connectorText =
+        "on to \\\"" + dotText(question(gate)) + "\\\"\\nat the top of the right-hand column";
+    const std::string entryText = "from the foot of the left-hand column";
+    const std::string connectorId = "\"" + connectorText + "\"";
+    const std::string entryId = "\"" + entryText + "\"";
     for (const Arrow& a : all) {
         std::string text = arrowWords(a);
         if (!a.condition.empty())
@@ -258,9 +314,9 @@ std::string graph(const Enumeration& e)
                             htmlLines(text, 40) + "</td></tr>";
             continue;
         }
-        std::string to = nameOf(a.to.window);
+        std::string to = nodeId(atlas, a.to.window);
         if (a.to.window == gate && !second.contains(a.from)) {
-            to = "connector";
+            to = connectorId;
             connector = true;
         }
         // A space either side of every line keeps the line of the arrow off the words.
@@ -274,7 +330,7 @@ std::string graph(const Enumeration& e)
                      lines.substr(at, nl - at) + "\u00A0";
             at = nl + 1;
         }
-        edges.push_back("  " + nameOf(a.from) + " -> " + to + " [label=\"" + label + "\"];");
+        edges.push_back("  " + nodeId(atlas, a.from) + " -> " + to + " [label=\"" + label + "\"];");
     }
 
     // Windows only one category passes stand in a frame named after it.
@@ -286,13 +342,13 @@ std::string graph(const Enumeration& e)
     std::string g;
     g += "digraph roads {\n";
     g += "  graph [fontname=\"" + font +
-         "\", fontsize=20, labelloc=t, rankdir=TB, nodesep=0.15, ranksep=0.12, "
-         "margin=0.1, label=\"Namewise: every road from New "
-         "name to a verdict\"];\n";
+         "\", fontsize=8.5, labelloc=t, rankdir=TB, nodesep=0.1, ranksep=0.06, margin=0.1, "
+         "label=<" +
+         legend() + ">];\n";
     g += "  node [fontname=\"" + font +
-         "\", fontsize=8.5, shape=box, style=\"rounded,filled\", fillcolor=\"" + questionColour() +
+         "\", fontsize=8, shape=box, style=\"rounded,filled\", fillcolor=\"" + questionColour() +
          "\", margin=\"0.07,0.03\"];\n";
-    g += "  edge [fontname=\"" + font + "\", fontsize=8.5, arrowsize=0.6];\n";
+    g += "  edge [fontname=\"" + font + "\", fontsize=8, arrowsize=0.6];\n";
     std::vector<int> windows;
     for (const Arrow& a : all)
         if (std::find(windows.begin(), windows.end(), a.from) == windows.end())
@@ -300,11 +356,10 @@ std::string graph(const Enumeration& e)
     std::vector<std::string> loose;
     std::vector<int> clusterOrder;
     for (int w : windows) {
-        const std::string box = nameOf(w) +
-                                " [label=<<table border=\"0\" cellspacing=\"0\" cellpadding=\"1\">"
-                                "<tr><td><font point-size=\"10\">" +
-                                htmlLines(nodeQuestion(atlas, w), 30) + "</font></td></tr>" +
-                                rows[w] + "</table>>, tooltip=\"" + nameOf(w) + "\"];";
+        const std::string box =
+            nodeId(atlas, w) + " [label=<<table border=\"0\" cellspacing=\"0\" cellpadding=\"" +
+            kCellPadding + "\"><tr><td><font point-size=\"9\">" +
+            htmlLines(nodeQuestion(atlas, w), 30) + "</font></td></tr>" + rows[w] + "</table>>];";
         const std::set<int>& u = users[w];
         if (u.size() == 1 && u.size() < atlas.categories.size()) {
             if (!clusters.contains(*u.begin()))
@@ -329,18 +384,298 @@ std::string graph(const Enumeration& e)
         if (!framed.contains(k))
             g += "  " + loose[k] + "\n";
     if (connector) {
-        const std::string q = dotText(question(gate));
-        g += "  connector [label=\"on to \\\"" + q +
-             "\\\"\\nat the top of the right-hand column\", style=\"filled,dashed\", "
-             "fillcolor=\"#FFFFFF\"];\n";
-        g += "  entry [label=\"from the foot of the left-hand column\", style=\"filled,dashed\", "
-             "fillcolor=\"#FFFFFF\"];\n";
-        g += "  entry -> " + nameOf(gate) + ":n;\n";
+        g += "  " + connectorId + " [label=" + connectorId +
+             ", style=\"filled,dashed\", fillcolor=\"#FFFFFF\"];\n";
+        g += "  " + entryId + " [label=" + entryId +
+             ", style=\"filled,dashed\", fillcolor=\"#FFFFFF\"];\n";
+        g += "  " + entryId + " -> " + nodeId(atlas, gate) + ":n;\n";
     }
     for (const std::string& edge : edges)
         g += edge + "\n";
     g += "}\n";
     return g;
+}
+
+namespace {
+
+std::string number(double v)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
+}
+
+// A scale or a shift, to the thousandth of a point across the sheet.
+std::string fine(double v)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.5f", v);
+    return buf;
+}
+
+// One sheet of paper: the drawing scaled by `scale`, moved by `dx`, `dy` and cut to the
+// printable part of the sheet.
+struct Sheet {
+    Paper paper;
+    double scale, dx, dy;
+    // The part of the sheet that shows the drawing: left, bottom, width, height.
+    double clip[4];
+};
+
+// The one page of the PDF drawn on each sheet in turn; the objects are numbered again in the
+// table that finds them.
+std::string onSheets(const std::string& pdf, const std::vector<Sheet>& sheets, std::string& error)
+{
+    const std::string pageKey = "<< /Type /Page ";
+    const std::size_t page = pdf.find(pageKey);
+    const std::size_t pageEnd = pdf.find("endobj", page);
+    const std::size_t media = pdf.find("/MediaBox [", page);
+    const std::size_t mediaEnd = pdf.find(']', media);
+    const std::size_t contents = pdf.find("/Contents ", page);
+    const std::size_t contentsEnd = pdf.find(" R", contents);
+    const std::string kids = "/Kids [ ";
+    const std::size_t kidsAt = pdf.find(kids);
+    const std::size_t kidsEnd = pdf.find(']', kidsAt);
+    const std::size_t count = pdf.find("/Count 1", kidsAt);
+    const std::size_t xref = pdf.rfind("\nxref\n");
+    const std::size_t trailer = pdf.find("trailer\n", xref);
+    const std::size_t size = pdf.find("/Size ", trailer);
+    if (page == std::string::npos || pageEnd == std::string::npos || media > pageEnd ||
+        contents > pageEnd || kidsAt == std::string::npos || count == std::string::npos ||
+        xref == std::string::npos || trailer == std::string::npos || size == std::string::npos ||
+        pdf.find(pageKey, page + 1) != std::string::npos) {
+        error = "the PDF is not one page as Graphviz draws it";
+        return {};
+    }
+    std::size_t pageStart = pdf.rfind(" 0 obj", page);
+    std::size_t numberStart = pageStart;
+    while (numberStart > 0 && pdf[numberStart - 1] >= '0' && pdf[numberStart - 1] <= '9')
+        --numberStart;
+    const std::string content = pdf.substr(contents + 10, contentsEnd + 2 - contents - 10);
+    int next = std::stoi(pdf.substr(size + 6));
+
+    // Each sheet: a page, and the two short streams that place the drawing on it.
+    std::string kidList, more;
+    const auto stream = [&](const std::string& text) {
+        const int n = next++;
+        more += std::to_string(n) + " 0 obj\n<< /Length " + std::to_string(text.size()) +
+                " >>\nstream\n" + text + "\nendstream\nendobj\n";
+        return n;
+    };
+    const std::string head = pdf.substr(page, media - page);
+    const std::string middle = pdf.substr(mediaEnd + 1, contents - mediaEnd - 1);
+    const std::string tail = pdf.substr(contentsEnd + 2, pageEnd - contentsEnd - 2);
+    std::string firstPage;
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const Sheet& sh = sheets[i];
+        const int before =
+            stream("q " + number(sh.clip[0]) + " " + number(sh.clip[1]) + " " + number(sh.clip[2]) +
+                   " " + number(sh.clip[3]) + " re W n " + fine(sh.scale) + " 0 0 " +
+                   fine(sh.scale) + " " + fine(sh.dx) + " " + fine(sh.dy) + " cm");
+        const int after = stream("Q");
+        const std::string dict = head + "/MediaBox [ 0 0 " + number(sh.paper.width) + " " +
+                                 number(sh.paper.height) + " ]" + middle + "/Contents [ " +
+                                 std::to_string(before) + " 0 R " + content + " " +
+                                 std::to_string(after) + " 0 R ]" + tail;
+        if (i == 0) {
+            firstPage = dict;
+            kidList = pdf.substr(numberStart, pageStart - numberStart) + " 0 R";
+        } else {
+            const int n = next++;
+            more += std::to_string(n) + " 0 obj\n" + dict + "endobj\n";
+            kidList += " " + std::to_string(n) + " 0 R";
+        }
+    }
+    // The page, the list of pages and their count, wherever they stand, then the new objects.
+    struct Edit {
+        std::size_t at, length;
+        std::string text;
+    };
+    std::vector<Edit> edits = {
+        {page, pageEnd - page, firstPage},
+        {kidsAt + kids.size(), kidsEnd - kidsAt - kids.size(), kidList + " "},
+        {count, 8, "/Count " + std::to_string(sheets.size())},
+    };
+    std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.at > b.at; });
+    std::string body = pdf.substr(0, xref + 1);
+    for (const Edit& e : edits)
+        body.replace(e.at, e.length, e.text);
+    body += more;
+    // The table of where each object starts.
+    std::map<int, std::size_t> offsets;
+    for (std::size_t at = 0; (at = body.find(" 0 obj\n", at)) != std::string::npos; ++at) {
+        std::size_t start = at;
+        while (start > 0 && body[start - 1] >= '0' && body[start - 1] <= '9')
+            --start;
+        if (start == at || (start > 0 && body[start - 1] != '\n'))
+            continue;
+        offsets[std::stoi(body.substr(start, at - start))] = start;
+    }
+    const int objects = offsets.empty() ? 1 : offsets.rbegin()->first + 1;
+    std::string table = "xref\n0 " + std::to_string(objects) + "\n0000000000 65535 f \n";
+    for (int n = 1; n < objects; ++n) {
+        char line[32];
+        const auto o = offsets.find(n);
+        if (o == offsets.end())
+            std::snprintf(line, sizeof line, "0000000000 65535 f \n");
+        else
+            std::snprintf(line, sizeof line, "%010zu 00000 n \n", o->second);
+        table += line;
+    }
+    std::string rest = pdf.substr(trailer);
+    const std::size_t sizeAt = rest.find("/Size ");
+    const std::size_t sizeEnd = rest.find_first_not_of("0123456789", sizeAt + 6);
+    rest = rest.substr(0, sizeAt) + "/Size " + std::to_string(objects) + rest.substr(sizeEnd);
+    const std::size_t startxref = rest.find("startxref\n");
+    if (startxref == std::string::npos) {
+        error = "the PDF has no startxref";
+        return {};
+    }
+    return body + table + rest.substr(0, startxref) + "startxref\n" + std::to_string(body.size()) +
+           "\n%%EOF\n";
+}
+
+// The size of the drawing, from the one page Graphviz gave it.
+bool drawingSize(const std::string& pdf, double& w, double& h, std::string& error)
+{
+    const std::size_t media = pdf.find("/MediaBox [");
+    double l = 0, b = 0;
+    if (media == std::string::npos ||
+        std::sscanf(pdf.c_str() + media, "/MediaBox [ %lf %lf %lf %lf", &l, &b, &w, &h) != 4 ||
+        l != 0 || b != 0 || w <= 0 || h <= 0) {
+        error = "the PDF has no page size";
+        return false;
+    }
+    return true;
+}
+
+// The scale that fits a drawing into the printable part of a sheet, at most full size; 0,
+// with `error` set, when its smallest type would come out smaller than kSmallestType.
+double fit(double w, double h, const Paper& paper, const char* sheet, std::string& error)
+{
+    const double scale = std::min(
+        {1.0, (paper.width - 2 * kPrintMargin) / w, (paper.height - 2 * kPrintMargin) / h});
+    if (scale * kMapType < kSmallestType) {
+        error = "the map is too large for " + std::string(sheet) + ": its smallest type would be " +
+                number(scale * kMapType) + " pt, less than " + number(kSmallestType) + " pt";
+        return 0;
+    }
+    return scale;
+}
+
+}  // namespace
+
+std::string onA3(const std::string& pdf, std::string& error)
+{
+    double w = 0, h = 0;
+    if (!drawingSize(pdf, w, h, error))
+        return {};
+    const double s = fit(w, h, kA3, "A3", error);
+    if (s == 0)
+        return {};
+    const double m = kPrintMargin;
+    return onSheets(pdf,
+                    {{kA3,
+                      s,
+                      (kA3.width - s * w) / 2,
+                      (kA3.height - s * h) / 2,
+                      {m, m, kA3.width - 2 * m, kA3.height - 2 * m}}},
+                    error);
+}
+
+std::optional<double> cutHeight(const std::string& svg)
+{
+    // Graphviz draws the SVG and the PDF from one layout: a point of the layout stands
+    // `below` points below the top of the page, where the SVG moves its drawing down.
+    const std::string move = "class=\"graph\" transform=\"scale(1 1) rotate(0) translate(";
+    const std::size_t at = svg.find(move);
+    const std::size_t size = svg.find("height=\"");
+    if (at == std::string::npos || size == std::string::npos)
+        return std::nullopt;
+    double x = 0, below = 0;
+    const double height = std::atof(svg.c_str() + size + 8);
+    if (std::sscanf(svg.c_str() + at + move.size(), "%lf %lf", &x, &below) != 2 || height <= 0)
+        return std::nullopt;
+
+    // What is taken, from the top of the page down: every text and every box.
+    std::vector<std::pair<double, double>> taken;
+    bool shapes = false;  // in a box, not on an arrow or a frame
+    std::istringstream lines(svg);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("<g id=")) {
+            // A category's grey frame may be cut; its name, like every text, may not.
+            shapes = line.find("class=\"node\"") != std::string::npos;
+        }
+        if (line.starts_with("<text ")) {
+            const std::size_t y = line.find(" y=\"");
+            const std::size_t f = line.find("font-size=\"");
+            if (y == std::string::npos || f == std::string::npos)
+                continue;
+            const double base = std::atof(line.c_str() + y + 4) + below;
+            const double type = std::atof(line.c_str() + f + 11);
+            taken.emplace_back(base - type, base + type / 3);
+        } else if (shapes && (line.starts_with("<path ") || line.starts_with("<polygon "))) {
+            // The corners of a polygon, or the points of a path; not its dashes.
+            const std::string key = line.starts_with("<path ") ? " d=\"" : " points=\"";
+            const std::size_t from = line.find(key);
+            if (from == std::string::npos)
+                continue;
+            const std::size_t start = from + key.size();
+            const std::string points = line.substr(start, line.find('"', start) - start);
+            double top = 1e9, foot = -1e9;
+            for (std::size_t c = points.find(','); c != std::string::npos;
+                 c = points.find(',', c + 1)) {
+                const double y = std::atof(points.c_str() + c + 1) + below;
+                top = std::min(top, y);
+                foot = std::max(foot, y);
+            }
+            if (top <= foot)
+                taken.emplace_back(top, foot);
+        }
+    }
+    std::sort(taken.begin(), taken.end());
+    // The widest free band nearest the middle, by how far its middle lies from the page's.
+    // Only between two things taken: not above the first.
+    std::optional<double> best;
+    double reach = taken.empty() ? 0 : taken.front().first;
+    for (const auto& [top, foot] : taken) {
+        if (top - reach >= kCutBand) {
+            const double middle = (reach + top) / 2;
+            if (!best || std::abs(middle - height / 2) < std::abs(*best - height / 2))
+                best = middle;
+        }
+        reach = std::max(reach, foot);
+    }
+    if (!best)
+        return std::nullopt;
+    return height - *best;
+}
+
+std::string onA4(const std::string& pdf, const std::string& svg, std::string& error)
+{
+    double w = 0, h = 0;
+    if (!drawingSize(pdf, w, h, error))
+        return {};
+    const std::optional<double> cut = cutHeight(svg);
+    if (!cut) {
+        error = "the map has no band free of boxes and text to be cut in two along";
+        return {};
+    }
+    // The part above the cut on the first sheet, its top at the top margin; the part below on
+    // the second, the cut at its top margin; each sheet shows its part only.
+    const double s = fit(w, std::max(h - *cut, *cut), kA4Landscape, "two sheets of A4", error);
+    if (s == 0)
+        return {};
+    const Paper& p = kA4Landscape;
+    const double m = kPrintMargin;
+    const double dx = (p.width - s * w) / 2;
+    const double top = p.height - m - s * h;
+    const double edge = top + s * *cut;  // where the cut stands on the first sheet
+    return onSheets(
+        pdf,
+        {{p, s, dx, top, {m, edge, p.width - 2 * m, p.height - m - edge}},
+         {p, s, dx, p.height - m - s * *cut, {m, m, p.width - 2 * m, p.height - 2 * m}}},
+        error);
 }
 
 std::string withoutCreationDate(std::string pdf)

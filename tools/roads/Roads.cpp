@@ -74,6 +74,20 @@ std::string questionOf(const ui::Window& w)
     return out;
 }
 
+// The option buttons and check boxes of the window that show greyed.
+std::vector<std::pair<std::string, bool>> greyedOf(const ui::Window& w)
+{
+    std::vector<std::pair<std::string, bool>> out;
+    for (std::size_t i = 0; i < w.controlCount(); ++i) {
+        const ui::ControlDef& d = w.def().controls[i];
+        const ui::ControlState& s = w.state(ui::Ctl{static_cast<int>(i)});
+        if ((d.kind == ui::ControlKind::Option || d.kind == ui::ControlKind::Check) && s.visible &&
+            !s.enabled)
+            out.emplace_back(std::string(d.name), s.value != 0);
+    }
+    return out;
+}
+
 // A trial only tells whether a button answers; what it shows is not part of any road.
 Play play(const std::vector<Answer>& answers, Enumeration& e, bool trial = false)
 {
@@ -107,7 +121,8 @@ Play play(const std::vector<Answer>& answers, Enumeration& e, bool trial = false
                     return std::nullopt;
                 }
                 r.visits.push_back({w.id(), state->intCategory, state->intPubYear,
-                                    answers[next].label, answers[next].parts, questionOf(w)});
+                                    answers[next].label, answers[next].parts, questionOf(w),
+                                    greyedOf(w)});
                 mark = out.tellp();
                 pending.assign(answers[next].lines.begin(), answers[next].lines.end());
                 ++next;

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nw::roads {
@@ -30,6 +31,9 @@ struct Visit {
     std::vector<std::string> parts;
     // The question as the window showed it: its captions, with runs of spaces read as one.
     std::string question;
+    // The option buttons and check boxes the window showed greyed, each with whether it was
+    // ticked or selected.
+    std::vector<std::pair<std::string, bool>> greyed;
 };
 
 struct Road {

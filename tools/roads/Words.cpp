@@ -30,7 +30,7 @@ constexpr Question kQuestions[] = {
     {win::frmChimHomo,     "Same name as a valid botanical genus?",    "Label1"},
     {win::frmGrexParents,  "Names of both parents stated?",            "Label1"},
     {win::frmGrexNotho,    "Same as a nothospecific epithet of the same parentage?", "Label1"},
-    {win::frmBotCorrect,   "Is the botanical name correct?",           "Label2"},
+    {win::frmBotCorrect,   "Is the botanical name correct?",           "Label2 Label1"},
     {win::frmLatin,        "Epithet wholly in Latin?",                 "lblInfo"},
     {win::frmBotName,      "Based on a correct botanical epithet?",    "lblInfo"},
     {win::frmBotName1,     "Retains the botanical epithet?",           "lblInfo"},
@@ -79,7 +79,30 @@ constexpr Control kControls[] = {
 };
 // clang-format on
 
+struct Greyed {
+    win::Id window;
+    std::string_view control;
+    std::string_view reason;
+};
+
+// clang-format off
+constexpr Greyed kGreyed[] = {
+    {win::frmStyle,      "optCode", "Namewise offers a code only to the epithet of a cultivar, or of a graft chimaera examined as one"},
+    {win::frmPub,        "chkPub2", "Namewise asks no date of a name published before 1959, so such a name cannot fail on its date"},
+    {win::frmConfuse,    "chkSyn",  "Namewise fails a name for its likeness to another epithet only when it was published after 1995"},
+    {win::frmNameAgreed, "chkOrig", "Namewise asks no originator's consent for a Group, so no Group ends on Art. 31.4"},
+};
+// clang-format on
+
 }  // namespace
+
+std::optional<std::string_view> greyedReason(int window, std::string_view control)
+{
+    for (const Greyed& g : kGreyed)
+        if (g.window == window && g.control == control)
+            return g.reason;
+    return std::nullopt;
+}
 
 std::optional<std::string_view> shortQuestion(int window, int category)
 {

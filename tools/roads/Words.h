@@ -1,7 +1,7 @@
 #pragma once
 
 // The short forms the map of roads uses for questions and for answers whose captions are too
-// long to stand on an arrow.
+// long to stand on an arrow, and why a window greys a choice.
 
 #include <optional>
 #include <string>
@@ -25,6 +25,10 @@ std::vector<std::pair<int, std::string_view>> otherShortQuestions(int window);
 // The controls whose captions, as the window shows them, make up its question, in the order
 // they read.
 std::vector<std::string_view> questionControls(int window);
+
+// Why a window greys one of its option buttons or check boxes, in a few words; nothing for a
+// control it never greys.
+std::optional<std::string_view> greyedReason(int window, std::string_view control);
 
 // How an option, check box or button reads on an arrow: its short form, or its caption without
 // the access-key mark and a closing question mark; nothing when that is too long to show.

@@ -1,4 +1,5 @@
-# Makes roads.md, roads.svg and roads.pdf in OUT with ROADS (namewise-roads) and DOT (Graphviz).
+# Makes roads.md, roads.svg, roads.pdf (one sheet of A3) and roads-a4.pdf (two sheets of A4) in
+# OUT with ROADS (namewise-roads) and DOT (Graphviz).
 # With COMPARE, checks that each is byte for byte the copy in that folder, then removes OUT.
 foreach(var ROADS DOT OUT)
   if(NOT DEFINED ${var})
@@ -13,33 +14,55 @@ message(STATUS "${figures}")
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "namewise-roads failed")
 endif()
-foreach(format svg pdf)
-  execute_process(COMMAND ${DOT} -T${format} ${OUT}/roads.dot -o ${OUT}/roads.${format}
-                  RESULT_VARIABLE rc)
+execute_process(COMMAND ${DOT} -Tsvg ${OUT}/roads.dot -o ${OUT}/roads.svg RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "dot -Tsvg failed")
+endif()
+execute_process(COMMAND ${DOT} -Tpdf ${OUT}/roads.dot -o ${OUT}/drawn.pdf RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "dot -Tpdf failed")
+endif()
+# The drawing on paper: one sheet of A3, and two of A4 across, the map cut in two where no box
+# or text stands; namewise-roads fails when the type would print smaller than 7 points.
+foreach(sheet a3 a4)
+  set(pdf ${OUT}/roads.pdf)
+  set(svg "")
+  if(sheet STREQUAL "a4")
+    # Cut where the drawing has room, as the SVG of the same layout shows.
+    set(pdf ${OUT}/roads-a4.pdf)
+    set(svg ${OUT}/roads.svg)
+  endif()
+  execute_process(COMMAND ${ROADS} --${sheet} ${OUT}/drawn.pdf ${svg} ${pdf} RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "dot -T${format} failed")
+    message(FATAL_ERROR "The map does not go on ${sheet}")
+  endif()
+  # The PDF would otherwise carry the time it was made.
+  execute_process(COMMAND ${ROADS} --strip-pdf-date ${pdf} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "could not take the date out of ${pdf}")
   endif()
 endforeach()
-# The PDF would otherwise carry the time it was made.
-execute_process(COMMAND ${ROADS} --strip-pdf-date ${OUT}/roads.pdf RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "could not take the date out of roads.pdf")
-endif()
-file(REMOVE ${OUT}/roads.dot)
+file(REMOVE ${OUT}/roads.dot ${OUT}/drawn.pdf)
 
-# The map is drawn to be printed at full size on one A3 sheet (842 x 1191 points).
-file(STRINGS ${OUT}/roads.pdf boxes REGEX "/MediaBox")
-if(NOT boxes MATCHES "/MediaBox \\[ *0 +0 +([0-9.]+) +([0-9.]+) *\\]")
-  message(FATAL_ERROR "roads.pdf has no page size")
-endif()
-if(CMAKE_MATCH_1 GREATER 842 OR CMAKE_MATCH_2 GREATER 1191)
-  message(FATAL_ERROR "The map is ${CMAKE_MATCH_1} x ${CMAKE_MATCH_2} points, larger than A3 "
-                      "(842 x 1191): it would not print at full size on one sheet")
-endif()
+# Each page of each PDF is exactly its sheet: A3 842 x 1191 points, A4 across 842 x 595.
+function(check_pages pdf expected)
+  file(STRINGS ${pdf} boxes REGEX "/MediaBox")
+  set(sizes "")
+  foreach(box IN LISTS boxes)
+    if(box MATCHES "/MediaBox \\[ *0 +0 +([0-9.]+) +([0-9.]+) *\\]")
+      list(APPEND sizes "${CMAKE_MATCH_1}x${CMAKE_MATCH_2}")
+    endif()
+  endforeach()
+  if(NOT sizes STREQUAL expected)
+    message(FATAL_ERROR "${pdf} has pages of ${sizes} points, not ${expected}")
+  endif()
+endfunction()
+check_pages(${OUT}/roads.pdf "841.89x1190.55")
+check_pages(${OUT}/roads-a4.pdf "841.89x595.28;841.89x595.28")
 
 if(DEFINED COMPARE)
   set(differ "")
-  foreach(file roads.md roads.svg roads.pdf)
+  foreach(file roads.md roads.svg roads.pdf roads-a4.pdf)
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${file} ${COMPARE}/${file}
                     RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0)
