@@ -14,6 +14,10 @@ Module.nwPage = (function () {
   let front = 1;
   let cascade = 0;
   let painting = null;
+  // What the active window answers, as the program tells it after each change (the rule is the
+  // program's: see windowKeys), and its text for the clipboard.
+  let taken = new Set();
+  let copyText = "";
   // What the screen host raised, in order, for tests: "show NAME", "activate NAME", "hide NAME".
   const log = [];
 
@@ -29,6 +33,16 @@ Module.nwPage = (function () {
   // Keys, from anywhere on the page, to the active window.
   const NAMED = { Tab: 1, Enter: 2, " ": 3, ArrowLeft: 4, ArrowUp: 5, ArrowRight: 6,
                   ArrowDown: 7, Backspace: 8, Escape: 9 };
+  const NAMES = ["", "Tab", "Enter", "Space", "Left", "Up", "Right", "Down", "Backspace", "Escape"];
+  // The key as the program's table of what the active window takes names it: "Tab", "S-Tab",
+  // "A-N" (Alt with the letter N), "A-Left", "Char" (a character typed, Shift or not).
+  function keyName(key, mods) {
+    const prefix = (mods & 1 ? "S-" : "") + (mods & 2 ? "A-" : "") + (mods & 4 ? "C-" : "") +
+                   (mods & 8 ? "M-" : "");
+    if (key < 1000) return prefix + NAMES[key];
+    if (mods & 2) return prefix + String.fromCodePoint(key - 1000).toUpperCase();
+    return (mods & ~1) ? prefix + "Char" : "Char";
+  }
   function onKey(e) {
     if (!running || e.isComposing) return;
     const mods = (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0) | (e.metaKey ? 8 : 0);
@@ -39,11 +53,62 @@ Module.nwPage = (function () {
       if (m) key = 1000 + (m[1] || m[2]).charCodeAt(0);
     }
     if (!key && [...e.key].length === 1) key = 1000 + e.key.codePointAt(0);
-    if (!key || (mods & 12)) return;
-    // Taken before the browser's own shortcuts: Alt with a letter, Tab, Space, the arrows.
+    // Every key the active window has no use for goes on to the browser: Alt+Left, Alt+D,
+    // Ctrl+L, F5. Ctrl+C copies through the browser's own copy (see onCopy).
+    if (!key || !taken.has(keyName(key, mods))) return;
     e.preventDefault();
     e.stopPropagation();
     push({ kind: 2, window: -1, control: -1, key: key, mods: mods, repeat: e.repeat ? 1 : 0 });
+  }
+
+  // Ctrl+C, or the browser's Copy, on a window: its text, as the program gives it.
+  function onBeforeCopy(e) {
+    // With nothing selected, Chromium's copy is on only when the page asks for it.
+    if (running && copyText && !String(getSelection())) e.preventDefault();
+  }
+  function onCopy(e) {
+    if (!running || !copyText || String(getSelection())) return;
+    e.clipboardData.setData("text/plain", copyText);
+    e.preventDefault();
+  }
+
+  // The page's line while it loads (index.html), gone with the first window; and the line that
+  // says why it cannot go on.
+  function status(text) {
+    const s = document.getElementById("status");
+    if (s) s.hidden = !text;
+  }
+  function failed(what) {
+    if (!running) return;
+    running = false;
+    // The loader's words for a program file that did not come.
+    const missing = /wasm/.test(String(what)) && /fetch|load/.test(String(what));
+    if (window.nwSay) window.nwSay(missing ? "file" : "error", "namewise.wasm");
+  }
+
+  // A canvas holds a device pixel for each of its pixels at the ratio of the screen it is on;
+  // at another ratio (a zoom, another screen) it is sized again and drawn again from the
+  // operations of its last painting.
+  function sharpen(w) {
+    const dpr = window.devicePixelRatio || 1;
+    const cw = Math.round(w.width * dpr), ch = Math.round(w.height * dpr);
+    if (w.canvas.width === cw && w.canvas.height === ch) return;
+    w.canvas.width = cw; w.canvas.height = ch;
+    if (w.ops) draw(w);
+  }
+  function draw(w) {
+    const ctx = w.canvas.getContext("2d");
+    const dpr = w.canvas.width / w.width;
+    ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
+    ctx.clearRect(0, 0, w.width, w.height);
+    for (const o of w.ops) drawOp(ctx, o);
+  }
+  function watchRatio() {
+    const m = matchMedia("(resolution: " + (window.devicePixelRatio || 1) + "dppx)");
+    m.addEventListener("change", () => {
+      for (const w of windows) if (w) sharpen(w);
+      watchRatio();
+    }, { once: true });
   }
 
   function fit(w) {
@@ -187,8 +252,6 @@ Module.nwPage = (function () {
       client.style.height = height + "px";
       client.style.background = hex(back);
       const canvas = document.createElement("canvas");
-      const dpr = window.devicePixelRatio || 1;
-      canvas.width = Math.round(width * dpr); canvas.height = Math.round(height * dpr);
       canvas.style.width = width + "px"; canvas.style.height = height + "px";
       canvas.setAttribute("aria-hidden", "true");
       client.appendChild(canvas);
@@ -198,8 +261,9 @@ Module.nwPage = (function () {
       root.append(title, client, answer);
       desktop().appendChild(root);
       const w = { id, name, root, title, client, canvas, answer, width, height, startUp, left,
-                  top, x: 0, y: 0, scale: 1, ctls: [], shown: false };
+                  top, x: 0, y: 0, scale: 1, ctls: [], shown: false, ops: null };
       windows[id] = w;
+      sharpen(w);
       root.setAttribute("aria-describedby", answer.id);
       drag(w);
     },
@@ -253,6 +317,7 @@ Module.nwPage = (function () {
     },
     show(id, first) {
       const w = windows[id];
+      status("");
       if (first) place(w); else fit(w);
       w.root.style.zIndex = ++front;
       w.root.hidden = false;
@@ -289,14 +354,23 @@ Module.nwPage = (function () {
     },
     paintEnd(id) {
       const w = painting.w;
-      const ctx = w.canvas.getContext("2d");
-      const dpr = w.canvas.width / w.width;
-      ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
-      for (const o of painting.ops) drawOp(ctx, o);
+      w.ops = painting.ops;
       painting = null;
+      sharpen(w);
+      draw(w);
+    },
+    // The active window's keys (names as keyName gives them, by spaces), its text to copy and
+    // its name, after each change to it.
+    keys(id, keys, text, name) {
+      taken = new Set(keys.split(" ").filter(Boolean));
+      copyText = text;
+      document.title = name ? name + " - Namewise" : "Namewise";
     },
     ended() {
       running = false;
+      taken = new Set();
+      copyText = "";
+      document.title = "Namewise";
       queue.length = 0;
       for (const w of windows) if (w) w.root.hidden = true;
       delete document.documentElement.dataset.active;
@@ -327,10 +401,19 @@ Module.nwPage = (function () {
   };
 
   document.addEventListener("keydown", onKey, true);
-  window.addEventListener("resize", () => { for (const w of windows) if (w && w.shown) fit(w); });
+  document.addEventListener("beforecopy", onBeforeCopy);
+  document.addEventListener("copy", onCopy);
+  watchRatio();
+  // A zoom comes as a resize, and not always as a change of the resolution.
+  window.addEventListener("resize", () => {
+    for (const w of windows) if (w) { sharpen(w); if (w.shown) fit(w); }
+  });
   document.addEventListener("DOMContentLoaded", () => {
     document.getElementById("again").addEventListener("click", () => location.reload());
   });
+  Module.onAbort = failed;
+  window.addEventListener("error", (e) => { if (e.target === window) failed(e.message); });
+  window.addEventListener("unhandledrejection", (e) => failed(e.reason));
   // The faces are loaded before the first window is drawn.
   Module.preRun = (Module.preRun || []).concat([() => {
     if (typeof NW_FONTS === "undefined" || !document.fonts) return;
