@@ -22,6 +22,8 @@ PAGE = None
 def wait_for(page, script, timeout=20, *args):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
+        # A change of the screen comes to the page at its next frame; a picture makes one.
+        page.driver.get_screenshot_as_png()
         value = page.js(script, *args)
         if value:
             return value
@@ -279,6 +281,109 @@ class Installed(unittest.TestCase):
                 page.close()
                 if server:
                     server.__exit__(None, None, None)
+
+
+TAPPABLE = """
+    return [...document.querySelectorAll('#nw-' + arguments[0] + ' .nw-ctl')]
+      .filter(e => /^(button|radio|checkbox|textbox)$/.test(e.getAttribute('role') || '') &&
+                   e.getClientRects().length)
+      .map(e => { const r = e.getBoundingClientRect();
+                  return [e.dataset.name, r.left, r.top, r.right, r.bottom]; })"""
+
+
+class Phone(unittest.TestCase):
+    def phone(self, page, width=360, height=640):
+        page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
+
+    def touch(self, page, on):
+        page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                    {"enabled": on, "maxTouchPoints": 5 if on else 1})
+        wait_for(page, "return matchMedia('(pointer: coarse)').matches === arguments[0]", 10, on)
+        page.driver.get_screenshot_as_png()  # a frame, which tells the page
+
+    def test_each_control_takes_taps_over_44_css_pixels_where_no_other_control_lies(self):
+        with served(PAGE) as address, Page(address) as page:
+            self.phone(page)
+            page.open()
+            for window, roomy in (("frmCultSplash", ["cmdNext", "cmdExit"]),
+                                  ("frmCategory", ["cmdNext", "cmdHelp", "cmdBack"])):
+                if window == "frmCategory":
+                    page.control("cmdNext").click()
+                    page.idle()
+                self.touch(page, False)
+                drawn = {n: r for n, *r in page.js(TAPPABLE, window)}
+                canvas = page.driver.find_element(By.CSS_SELECTOR, f"#nw-{window} canvas").rect
+                self.touch(page, True)
+                wait_for(page, "return document.querySelector('#nw-' + arguments[0] + "
+                               "' [data-name=' + arguments[1] + ']').getBoundingClientRect()"
+                               ".height > 43", 10, window, roomy[0])
+                grown = {n: r for n, *r in page.js(TAPPABLE, window)}
+                self.assertEqual(grown.keys(), drawn.keys())
+                for name, (l, t, r, b) in grown.items():
+                    dl, dt, dr, db = drawn[name]
+                    with self.subTest(window=window, control=name):
+                        self.assertTrue(l <= dl + 0.5 and t <= dt + 0.5 and r >= dr - 0.5 and
+                                        b >= db - 0.5, (grown[name], drawn[name]))
+                        for other, (ol, ot, o_r, ob) in drawn.items():
+                            if other == name:
+                                continue
+                            meets_drawn = min(r, o_r) - max(l, ol) > 0.5 and \
+                                min(b, ob) - max(t, ot) > 0.5
+                            met_before = min(dr, o_r) - max(dl, ol) > 0.5 and \
+                                min(db, ob) - max(dt, ot) > 0.5
+                            self.assertFalse(meets_drawn and not met_before, other)
+                        if name in roomy:
+                            self.assertGreaterEqual(r - l, 43.5)
+                            self.assertGreaterEqual(b - t, 43.5)
+                # The drawing is the same.
+                self.assertEqual(page.driver.find_element(
+                    By.CSS_SELECTOR, f"#nw-{window} canvas").rect, canvas)
+            # A tap below the drawn Next, inside its touch area, is a tap on Next.
+            l, t, r, b = grown["cmdNext"]
+            below = drawn["cmdNext"][3] + (b - drawn["cmdNext"][3]) / 2
+            self.assertGreater(b - drawn["cmdNext"][3], 2)
+            page.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+                "type": "touchStart", "touchPoints": [{"x": (l + r) / 2, "y": below}]})
+            page.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+                "type": "touchEnd", "touchPoints": []})
+            page.idle()
+            self.assertEqual(page.active(), "frmPubDate")
+
+    def test_a_window_comes_back_to_the_middle_when_the_phone_turns_at_the_largest_scale(self):
+        with served(PAGE) as address, Page(address) as page:
+            self.phone(page)
+            page.open()
+            page.control("cmdNext").click()
+            page.idle()
+            box = "const r = document.getElementById('nw-frmCategory').getBoundingClientRect();" \
+                  "return [r.left, r.top, innerWidth - r.right, innerHeight - r.bottom]"
+            for width, height in ((640, 360), (360, 640), (640, 360)):
+                self.phone(page, width, height)
+                wait_for(page, "return innerWidth === arguments[0]", 10, width)
+                time.sleep(0.2)
+                left, top, right, bottom = page.js(box)
+                with self.subTest(width=width, height=height):
+                    self.assertLessEqual(abs(left - right), 1, (left, right))
+                    self.assertLessEqual(abs(top - bottom), 1, (top, bottom))
+                    # As large as fits: it touches two opposite edges.
+                    self.assertLessEqual(min(left + right, top + bottom), 1)
+            page.control("cmdNext").click()
+            page.idle()
+            self.assertEqual(page.active(), "frmPubDate")
+
+    def test_pinch_zoom_is_left_to_the_browser_over_the_windows(self):
+        with served(PAGE) as address, Page(address) as page:
+            self.phone(page)
+            page.open()
+            viewport = page.js("return document.querySelector('meta[name=viewport]').content")
+            self.assertNotRegex(viewport, "user-scalable *= *(no|0)|maximum-scale *= *1(\\D|$)")
+            actions = page.js("""
+                return [...document.querySelectorAll('#nw-frmCultSplash, #nw-frmCultSplash *')]
+                  .map(e => getComputedStyle(e).touchAction)""")
+            self.assertGreater(len(actions), 5)
+            for a in set(actions):
+                self.assertTrue(a in ("auto", "manipulation") or "pinch-zoom" in a, a)
 
 
 if __name__ == "__main__":

@@ -124,14 +124,72 @@ Module.nwPage = (function () {
     w.x = x; w.y = y;
     w.root.style.left = x + "px";
     w.root.style.top = y + "px";
+    reach(w);
   }
 
-  function place(w) {
+  // On a touch screen each control that takes a tap takes it over at least 44 CSS pixels each
+  // way, as the window is scaled, wherever that covers no other such control: its element
+  // (which draws nothing) grows on each side by up to half the gap to its neighbour there.
+  const TOUCH = 44;
+  const coarse = matchMedia("(pointer: coarse)");
+  function reach(w) {
+    const tappable = w.ctls.filter((c) => c && c.box && !c.el.hidden);
+    const t = TOUCH / w.scale;
+    for (const c of w.ctls) {
+      if (!c || !c.box) continue;
+      const b = c.box;
+      let l = 0, r = 0, u = 0, d = 0;
+      if (coarse.matches && !c.el.hidden) {
+        const ex = Math.max(0, t - b.w), ey = Math.max(0, t - b.h);
+        // How far each side may go: half way to a neighbour, and not over the title bar.
+        let gl = Infinity, gr = Infinity, gu = b.y, gd = Infinity;
+        for (const o of tappable) {
+          if (o === c) continue;
+          const a = o.box;
+          // Side by side, or one over the other; two that meet are so by their lesser overlap.
+          const ox = Math.min(a.x + a.w, b.x + b.w) - Math.max(a.x, b.x);
+          const oy = Math.min(a.y + a.h, b.y + b.h) - Math.max(a.y, b.y);
+          const across = oy > -ey && (ox <= 0 || (oy > 0 && ox < oy));
+          const over = ox > -ex && (oy <= 0 || (ox > 0 && oy <= ox));
+          const gapX = Math.max(0, -ox) / 2, gapY = Math.max(0, -oy) / 2;
+          if (across && a.x + a.w / 2 < b.x + b.w / 2) gl = Math.min(gl, gapX);
+          if (across && a.x + a.w / 2 >= b.x + b.w / 2) gr = Math.min(gr, gapX);
+          if (over && a.y + a.h / 2 < b.y + b.h / 2) gu = Math.min(gu, gapY);
+          if (over && a.y + a.h / 2 >= b.y + b.h / 2) gd = Math.min(gd, gapY);
+        }
+        // Half each side, and what one side cannot take to the other.
+        const share = (need, one, other) => {
+          const a = Math.min(need / 2, one), b = Math.min(need - a, other);
+          return [Math.min(need - b, one), b];
+        };
+        [l, r] = share(ex, gl, gr);
+        [u, d] = share(ey, gu, gd);
+      }
+      Object.assign(c.el.style, { left: c.rel.x - l + "px", top: c.rel.y - u + "px",
+                                  width: b.w + l + r + "px", height: b.h + u + d + "px" });
+    }
+  }
+
+  // A window the user has not moved goes back to where it is placed when the screen turns.
+  let landscape = window.innerWidth > window.innerHeight;
+  function turned() {
+    const now = window.innerWidth > window.innerHeight;
+    if (now === landscape) return false;
+    landscape = now;
+    for (const w of windows) if (w && w.placed && !w.moved) place(w, true);
+    return true;
+  }
+
+  function place(w, again) {
     const vw = window.innerWidth, vh = window.innerHeight;
     const ow = w.width + 2 * BORDER, oh = w.height + TITLE + 2 * BORDER;
+    w.placed = true;
     if (w.startUp === 2) {
-      w.x = (vw - ow) / 2; w.y = (vh - oh) / 2;
+      // Centred as it is drawn, scaled down to fit or not.
+      const scale = Math.min(1, vw / ow, vh / oh);
+      w.x = (vw - ow * scale) / 2; w.y = (vh - oh * scale) / 2;
     } else if (w.startUp === 3) {
+      if (again) { fit(w); return; }
       w.x = 24 + 24 * (cascade % 8); w.y = 24 + 24 * (cascade % 8); cascade++;
     } else {
       w.x = w.left - BORDER; w.y = w.top - BORDER - TITLE;
@@ -151,6 +209,7 @@ Module.nwPage = (function () {
       if (!from) return;
       w.x = from.wx + e.clientX - from.x;
       w.y = from.wy + e.clientY - from.y;
+      w.moved = true;
       fit(w);
     });
     const stop = () => { from = null; };
@@ -275,6 +334,7 @@ Module.nwPage = (function () {
       el.dataset.name = name;
       Object.assign(el.style, { left: x + "px", top: y + "px", width: width + "px",
                                 height: height + "px" });
+      const taps = ["button", "option", "check", "textbox"].includes(KIND[kind]);
       const role = { button: "button", option: "radio", check: "checkbox", textbox: "textbox",
                      frame: group ? "radiogroup" : "group" }[KIND[kind]];
       if (role) el.setAttribute("role", role);
@@ -288,7 +348,11 @@ Module.nwPage = (function () {
         });
       }
       if (KIND[kind] === "shape") el.setAttribute("aria-hidden", "true");
-      w.ctls[i] = { el, kind: KIND[kind] };
+      // Where it lies in its container and in the client area, for its touch area.
+      const inside = container >= 0 ? w.ctls[container].at : { x: 0, y: 0 };
+      const at = { x: inside.x + x, y: inside.y + y };
+      w.ctls[i] = { el, kind: KIND[kind], at, rel: { x, y },
+                    box: taps ? { x: at.x, y: at.y, w: width, h: height } : null };
       // A control lies in front of those created before it: created back to front.
       (container >= 0 ? w.ctls[container].el : w.client).appendChild(el);
     },
@@ -301,7 +365,10 @@ Module.nwPage = (function () {
       if (c.kind === "option" || c.kind === "check") el.setAttribute("aria-checked", on ? "true" : "false");
       if (["button", "option", "check", "textbox"].includes(c.kind))
         el.setAttribute("aria-disabled", enabled ? "false" : "true");
-      el.hidden = !visible;
+      if (el.hidden !== !visible) {
+        el.hidden = !visible;
+        if (windows[id].shown) reach(windows[id]);
+      }
     },
     describe(id, name, label, box, answer) {
       const w = windows[id];
@@ -404,9 +471,13 @@ Module.nwPage = (function () {
   document.addEventListener("beforecopy", onBeforeCopy);
   document.addEventListener("copy", onCopy);
   watchRatio();
+  coarse.addEventListener("change", () => { for (const w of windows) if (w && w.shown) reach(w); });
   // A zoom comes as a resize, and not always as a change of the resolution.
   window.addEventListener("resize", () => {
-    for (const w of windows) if (w) { sharpen(w); if (w.shown) fit(w); }
+    // After a turn of the screen, place has fitted the windows it placed again.
+    const again = turned();
+    for (const w of windows)
+      if (w) { sharpen(w); if (w.shown && !(again && w.placed && !w.moved)) fit(w); }
   });
   document.addEventListener("DOMContentLoaded", () => {
     document.getElementById("again").addEventListener("click", () => location.reload());
