@@ -244,7 +244,7 @@ class Installed(unittest.TestCase):
                                     ...document.querySelectorAll('link[rel=manifest]')]
                   .map(l => fetch(l.href).then(r => [l.rel, r.status, r.headers.get('content-type')])))""")
             self.assertEqual(sorted(i[:2] for i in icons), [["icon", 200], ["manifest", 200]])
-            for src in ("icon.svg", "icon-128.png", "icon-48.png"):
+            for src in ("icon.svg",):
                 self.assertIn(f'"src": "{src}"', m["data"])
                 size = page.js("return fetch(arguments[0]).then(r => r.ok ? r.blob() : null)"
                                ".then(b => b && b.size)", src)

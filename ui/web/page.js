@@ -485,8 +485,14 @@ Module.nwPage = (function () {
   Module.onAbort = failed;
   window.addEventListener("error", (e) => { if (e.target === window) failed(e.message); });
   window.addEventListener("unhandledrejection", (e) => failed(e.reason));
-  // The faces are loaded before the first window is drawn.
+  // The style and the faces are loaded before the first window is drawn.
   Module.preRun = (Module.preRun || []).concat([() => {
+    const style = document.querySelector("link[href='page.css']");
+    if (style && style.media !== "all") {
+      addRunDependency("style");
+      style.addEventListener("load", () => removeRunDependency("style"));
+    }
+  }, () => {
     if (typeof NW_FONTS === "undefined" || !document.fonts) return;
     addRunDependency("fonts");
     Promise.all(NW_FONTS.map((f) => {
