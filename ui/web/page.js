@@ -18,6 +18,8 @@ Module.nwPage = (function () {
   // program's: see windowKeys), and its text for the clipboard.
   let taken = new Set();
   let copyText = "";
+  // Ctrl+C pressed, its copy not yet made.
+  let copying = false;
   // What the screen host raised, in order, for tests: "show NAME", "activate NAME", "hide NAME".
   const log = [];
 
@@ -53,6 +55,14 @@ Module.nwPage = (function () {
       if (m) key = 1000 + (m[1] || m[2]).charCodeAt(0);
     }
     if (!key && [...e.key].length === 1) key = 1000 + e.key.codePointAt(0);
+    if ((mods & ~1) === 4 && e.key.toLowerCase() === "c" && copyText && !String(getSelection())) {
+      // Where the browser makes no copy of nothing selected, the page writes it itself.
+      copying = true;
+      setTimeout(() => {
+        if (copying && navigator.clipboard) navigator.clipboard.writeText(copyText).catch(() => {});
+        copying = false;
+      });
+    }
     // Every key the active window has no use for goes on to the browser: Alt+Left, Alt+D,
     // Ctrl+L, F5. Ctrl+C copies through the browser's own copy (see onCopy).
     if (!key || !taken.has(keyName(key, mods))) return;
@@ -68,6 +78,7 @@ Module.nwPage = (function () {
   }
   function onCopy(e) {
     if (!running || !copyText || String(getSelection())) return;
+    copying = false;
     e.clipboardData.setData("text/plain", copyText);
     e.preventDefault();
   }
