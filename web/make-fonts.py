@@ -4,7 +4,7 @@ for the page, with the licence texts of their packages:
 
     make-fonts.py WIDTHS_CPP OUT_DIR INDEX_HTML
         writes OUT_DIR/fonts/*.woff2, LICENSES.txt, fonts.js, and OUT_DIR/index.html from
-        INDEX_HTML with the faces preloaded where it says <!-- faces -->
+        INDEX_HTML with the faces preloaded where it says <!-- faces -->, without its comments
 """
 import json
 import pathlib
@@ -61,7 +61,11 @@ def main():
                         'crossorigin>' for f in listed)
     html = pathlib.Path(sys.argv[3]).read_text()
     assert "<!-- faces -->" in html
-    (out / "index.html").write_text(html.replace("<!-- faces -->", preload))
+    html = html.replace("<!-- faces -->", preload)
+    # Its comments stay in the source; the page's visitors need only the page.
+    html = re.sub(r"<!--.*?-->\n?|/\*.*?\*/\n?", "", html, flags=re.S)
+    html = re.sub(r"^ *//.*\n", "", html, flags=re.M)
+    (out / "index.html").write_text(html)
 
 
 if __name__ == "__main__":
