@@ -290,4 +290,37 @@ std::string answerState(const Window& w)
     return out;
 }
 
+std::string copiedText(const Window& w)
+{
+    const WindowDef& def = w.def();
+    // The labels said already: the window's name, and those that name a text box.
+    std::vector<bool> said(def.controls.size(), false);
+    for (const Ctl c : titleOf(def))
+        said[static_cast<std::size_t>(c.index)] = true;
+    for (std::size_t i = 0; i < def.controls.size(); ++i)
+        if (def.controls[i].kind == ControlKind::TextBox)
+            if (const auto label = labelOf(def, Ctl{static_cast<int>(i)}))
+                said[static_cast<std::size_t>(label->index)] = true;
+    std::string out = spokenTitle(w);
+    for (const std::size_t i : readingOrder(def)) {
+        const Ctl c{static_cast<int>(i)};
+        const ControlDef& d = def.controls[i];
+        if (!w.state(c).visible || said[i])
+            continue;
+        std::string line;
+        if (d.kind == ControlKind::TextBox) {
+            const auto label = labelOf(def, c);
+            line = (label ? spoken(w.caption(*label)) + " " : "") + spoken(w.caption(c));
+        } else if (d.kind == ControlKind::Label) {
+            line = spoken(w.caption(c));
+        }
+        if (line.empty())
+            continue;
+        if (!out.empty())
+            out += '\n';
+        out += line;
+    }
+    return out;
+}
+
 }  // namespace nw::ui

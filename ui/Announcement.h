@@ -60,4 +60,9 @@ std::optional<Ctl> labelOf(const WindowDef& w, Ctl textBox);
 // focus.
 std::string answerState(const Window& w);
 
+// The window's text as Ctrl+C copies it, as a message box's is copied, one line each in reading
+// order: its name (spokenTitle: the question, a verdict's headline), then every other visible
+// label and each text box after its label ("See Article 13.1"). No button, option or check box.
+std::string copiedText(const Window& w);
+
 }  // namespace nw::ui

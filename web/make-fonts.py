@@ -2,7 +2,9 @@
 """Cuts the desktop's own font files down to the characters the width table holds, as woff2,
 for the page, with the licence texts of their packages:
 
-    make-fonts.py WIDTHS_CPP OUT_DIR     writes OUT_DIR/fonts/*.woff2, LICENSES.txt, fonts.js
+    make-fonts.py WIDTHS_CPP OUT_DIR INDEX_HTML
+        writes OUT_DIR/fonts/*.woff2, LICENSES.txt, fonts.js, and OUT_DIR/index.html from
+        INDEX_HTML with the faces preloaded where it says <!-- faces -->, without its comments
 """
 import json
 import pathlib
@@ -54,6 +56,16 @@ def main():
     (out / "fonts" / "LICENSES.txt").write_text("".join(
         f"The faces from the Debian package {p}:\n\n{t}\n\n" for p, t in sorted(licences.items())))
     (out / "fonts.js").write_text("var NW_FONTS = " + json.dumps(listed) + ";\n")
+    # Asked for with the page, not once its program runs.
+    preload = "\n".join(f'<link rel="preload" href="{f["file"]}" as="font" type="font/woff2" '
+                        'crossorigin>' for f in listed)
+    html = pathlib.Path(sys.argv[3]).read_text()
+    assert "<!-- faces -->" in html
+    html = html.replace("<!-- faces -->", preload)
+    # Its comments stay in the source; the page's visitors need only the page.
+    html = re.sub(r"<!--.*?-->\n?|/\*.*?\*/\n?", "", html, flags=re.S)
+    html = re.sub(r"^ *//.*\n", "", html, flags=re.M)
+    (out / "index.html").write_text(html)
 
 
 if __name__ == "__main__":

@@ -6,6 +6,8 @@
 
 #include "QtHost.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -271,6 +273,47 @@ TEST(Keys, SpaceTicksACheckBoxAndEnterOnItDoesNothing)
     EXPECT_EQ(values, (std::vector<int>{nw::ui::kTicked, nw::ui::kUnticked, nw::ui::kTicked}));
     EXPECT_EQ(eventsAfterEnter,
               (std::vector<std::string>{"show frmNameAgreed", "activate frmNameAgreed"}));
+}
+
+TEST(Keys, CtrlCCopiesTheWindowsTextWhateverHasTheFocus)
+{
+    QtHost h;
+    nw::ui::Window& w = h.window(win::frmEstablished);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    std::vector<QString> copied;
+    std::vector<std::string> before, after;
+    // Focus order of frmEstablished: cmdNewName, cmdExit, txtArticle, cmdBack.
+    h.show(
+        win::frmEstablished,
+        {
+            [&] {
+                before = h.events();
+                press(Qt::Key_C, Qt::ControlModifier);
+                copied.push_back(QGuiApplication::clipboard()->text());
+                press(Qt::Key_Tab);
+            },
+            [] { press(Qt::Key_Tab); },
+            [&] {
+                // In the article's box, with its text selected: still the window's text.
+                ASSERT_EQ(h.focus(), "txtArticle");
+                w.setText(*w.find("txtArticle"), "29.1");
+                static_cast<QLineEdit*>(h.control(win::frmEstablished, "txtArticle"))->selectAll();
+                QGuiApplication::clipboard()->clear();
+                press(Qt::Key_C, Qt::ControlModifier);
+                copied.push_back(QGuiApplication::clipboard()->text());
+                after = h.events();
+            },
+            clickOn(h, win::frmEstablished, "cmdBack"),
+        });
+    ASSERT_EQ(copied.size(), 2U);
+    EXPECT_TRUE(copied[0].startsWith(QStringLiteral("THE NAME IS ESTABLISHED\n")))
+        << copied[0].toStdString();
+    EXPECT_TRUE(copied[1].startsWith(QStringLiteral("THE NAME IS ESTABLISHED\n")))
+        << copied[1].toStdString();
+    EXPECT_TRUE(copied[1].endsWith(QStringLiteral("\nSee Article: 29.1")))
+        << copied[1].toStdString();
+    // Nothing else happens on it.
+    EXPECT_EQ(after, before);
 }
 
 struct NothingCase {

@@ -3,13 +3,17 @@
 
     bench_page.py PAGE_DIR [-n RUNS]
 
-- weight: every file the page loads, as served and gzip'd (level 9) where that makes it
-  smaller (the faces are compressed already);
+- weight: every file the page loads, with the manifest, the icons and the service worker and
+  every file it keeps, as served and gzip'd (level 9) where that makes it smaller (the faces
+  are compressed already);
 - ready: from navigation start to the opening window drawn and taking keys, in headless
   Chromium, paired run by run with a plain HTML page of the same opening window (the same
   texts, places and faces, no WebAssembly), and the median of the ratios;
 - Return: from the key press on the opening window to the next window drawn (the frame after
-  it is painted), median.
+  it is painted), median;
+- on a slow line (Chromium's own emulation: 400 kbit/s each way, 300 ms latency), a first
+  visit with a fresh profile, 3 runs: when the HTML's first byte came, when the page first
+  showed anything (its loading line), and when the opening window was drawn, medians.
 """
 import argparse
 import gzip
@@ -104,16 +108,26 @@ def main():
             page.open()
             loaded = page.js("return [location.href].concat(performance.getEntriesByType("
                              "'resource').map((e) => e.name))")
+            # What the worker keeps, once it has kept it, and the worker itself.
+            deadline = time.monotonic() + 20
+            while not page.js("return !!navigator.serviceWorker.controller") and \
+                    time.monotonic() < deadline:
+                time.sleep(0.05)
+            loaded += page.js("""
+                return caches.keys().then(ks => Promise.all(ks.map(k => caches.open(k)
+                  .then(c => c.keys()).then(rs => rs.map(r => r.url))))).then(l => l.flat())""")
+            loaded.append(address + "sw.js")
             total = packed = 0
-            for url in sorted(set(loaded)):
-                path = urllib.parse.urlparse(url).path.lstrip("/") or "index.html"
+            paths = sorted({urllib.parse.urlparse(url).path.lstrip("/") or "index.html"
+                            for url in loaded})
+            for path in paths:
                 data = (folder / path).read_bytes()
                 # A server sends a file compressed only where that makes it smaller.
                 smallest = min(len(data), len(gzip.compress(data, 9)))
                 total += len(data)
                 packed += smallest
                 print(f"  {path}: {len(data)} bytes, {smallest} as sent compressed")
-            print(f"weight: {len(set(loaded))} files, {total} bytes, {packed} bytes compressed "
+            print(f"weight: {len(paths)} files, {total} bytes, {packed} bytes compressed "
                   f"({packed / 1024:.1f} KiB)")
             plain_page(page, folder)
             ratios, ours, theirs = [], [], []
@@ -129,8 +143,31 @@ def main():
             latencies = [return_ms(page) for _ in range(args.n)]
             print(f"Return to the next window drawn: median {statistics.median(latencies):.1f} ms"
                   f" (min {min(latencies):.1f}, max {max(latencies):.1f}, {args.n} runs)")
+        slow = [slow_visit(str(folder)) for _ in range(3)]
+        med = [statistics.median(x) for x in zip(*slow)]
+        print(f"slow line, first visit: HTML's first byte {med[0]:.0f} ms, first thing shown "
+              f"{med[1]:.0f} ms, opening window drawn {med[2]:.0f} ms (medians of 3)")
     finally:
         shutil.rmtree(folder, ignore_errors=True)
+
+
+def slow_visit(folder):
+    with served(folder) as address, Page(address) as page:
+        page.driver.execute_cdp_cmd("Network.enable", {})
+        page.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": False, "latency": 300, "downloadThroughput": 400000 / 8,
+            "uploadThroughput": 400000 / 8})
+        page.driver.get(address)
+        deadline = time.monotonic() + 120
+        while not page.js("return document.documentElement.dataset.ready === '1'"):
+            if time.monotonic() > deadline:
+                raise RuntimeError("the page did not come ready on the slow line")
+            time.sleep(0.05)
+        return page.js("""
+            const n = performance.getEntriesByType('navigation')[0];
+            const p = performance.getEntriesByName('first-contentful-paint')[0];
+            return [n.responseStart, p ? p.startTime : NaN,
+                    performance.getEntriesByName('nw-ready')[0].startTime]""")
 
 
 if __name__ == "__main__":

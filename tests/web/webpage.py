@@ -57,7 +57,7 @@ def chromium():
 class Page:
     """One headless Chromium on the served page."""
 
-    def __init__(self, address, width=1024, height=768, extra=()):
+    def __init__(self, address, width=1024, height=768, extra=(), load_strategy="normal"):
         self.address = address
         self.profile = tempfile.mkdtemp(prefix="namewise-chromium-")
         o = webdriver.ChromeOptions()
@@ -71,6 +71,8 @@ class Page:
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             o.add_argument("--no-sandbox")
         o.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        # "none": the driver goes on without waiting for a page to finish loading.
+        o.page_load_strategy = load_strategy
         self.driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or
                                                        "/usr/bin/chromedriver"), options=o)
         self.driver.set_script_timeout(30)

@@ -1,8 +1,11 @@
 #include "ui/qt/Input.h"
 
+#include "ui/Announcement.h"
+#include "ui/KeyUse.h"
 #include "ui/qt/Surface.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -34,6 +37,20 @@ bool isAccessKey(const QKeyEvent& e)
         return false;
     const int k = e.key();
     return (k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9);
+}
+
+bool isCopyKey(const QKeyEvent& e)
+{
+    const Qt::KeyboardModifiers m = e.modifiers() & ~Qt::KeypadModifier;
+    const int k = e.key();
+    const char32_t letter =
+        k >= Qt::Key_A && k <= Qt::Key_Z ? static_cast<char32_t>(U'a' + (k - Qt::Key_A)) : 0;
+    return letter && copies({.key = KeyName::Character,
+                             .character = letter,
+                             .shift = m.testFlag(Qt::ShiftModifier),
+                             .alt = m.testFlag(Qt::AltModifier),
+                             .ctrl = m.testFlag(Qt::ControlModifier),
+                             .meta = m.testFlag(Qt::MetaModifier)});
 }
 
 bool KeyRepeats::repeated(QEvent::Type type, quint32 scanCode, bool markedRepeat)
@@ -95,6 +112,12 @@ void InputRouter::deliver(Surface& to, const Key& k)
             to.accessKey(k.key);
         return;
     }
+    // The window's text, whatever has the focus; a text box's selection is not what is copied.
+    if (isCopyKey(e)) {
+        if (k.type == QEvent::KeyPress && !k.autoRepeat)
+            QGuiApplication::clipboard()->setText(QString::fromStdString(copiedText(to.window())));
+        return;
+    }
     const QEvent* outer = std::exchange(sending_, &e);
     QCoreApplication::sendEvent(to.keyTarget(), &e);
     sending_ = outer;
@@ -105,7 +128,8 @@ bool InputRouter::eventFilter(QObject* target, QEvent* e)
     switch (e->type()) {
     case QEvent::ShortcutOverride: {
         // Taken as a plain key press, which comes next, so that no toolkit shortcut fires.
-        if (surfaceOf(target) && isAccessKey(*static_cast<QKeyEvent*>(e))) {
+        if (surfaceOf(target) &&
+            (isAccessKey(*static_cast<QKeyEvent*>(e)) || isCopyKey(*static_cast<QKeyEvent*>(e)))) {
             e->accept();
             return true;
         }
@@ -156,7 +180,7 @@ bool InputRouter::keyEvent(QObject* target, const QKeyEvent& k)
         waiting_.push_back(key);
         return true;
     }
-    if (!isAccessKey(k) && surfaceOf(target) == to && repeat == k.isAutoRepeat())
+    if (!isAccessKey(k) && !isCopyKey(k) && surfaceOf(target) == to && repeat == k.isAutoRepeat())
         return false;  // on its way already
     deliver(*to, key);
     return true;

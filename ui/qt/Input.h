@@ -32,6 +32,9 @@ class Surface;
 // Alt with a letter or digit: a button's access key, or nothing.
 bool isAccessKey(const QKeyEvent& e);
 
+// The key that copies the window's text to the clipboard (Ctrl+C), as the program's core tells.
+bool isCopyKey(const QKeyEvent& e);
+
 // Tells the presses of a key held down, which the window system repeats, from the user's own.
 class KeyRepeats {
 public:

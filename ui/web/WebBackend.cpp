@@ -2,6 +2,7 @@
 
 #include "ui/Announcement.h"
 #include "ui/CaptionLayout.h"
+#include "ui/KeyUse.h"
 #include "ui/KeyboardFocus.h"
 #include "ui/ScreenHost.h"
 #include "ui/Stacking.h"
@@ -58,6 +59,9 @@ EM_JS(void, nw_op, (int kind, double x, double y, double w, double h, int colour
                      length ? UTF8ToString(text, length) : "", xs >> 3, length);
 });
 EM_JS(void, nw_paint_end, (int id), { Module.nwPage.paintEnd(id); });
+EM_JS(void, nw_keys, (int id, const char* keys, const char* text, const char* name), {
+    Module.nwPage.keys(id, UTF8ToString(keys), UTF8ToString(text), UTF8ToString(name));
+});
 EM_JS(void, nw_ended, (), { Module.nwPage.ended(); });
 EM_ASYNC_JS(void, nw_next, (int* out), { await Module.nwPage.next(out >> 2); });
 // clang-format on
@@ -81,6 +85,35 @@ enum Key {
     kCharacter = 1000,  // kCharacter + the character's code
 };
 enum Modifier { kShift = 1, kAlt = 2, kCtrl = 4, kMeta = 8 };
+
+}  // namespace
+
+namespace {
+
+// The keys the window takes as its focus stands, by the names page.js gives them ("Tab",
+// "S-Tab", "A-N", "Char"), so that the page passes every other key on to the browser at once.
+std::string windowKeys(const Window& w)
+{
+    static constexpr std::pair<KeyName, const char*> kNamed[] = {
+        {KeyName::Tab, "Tab"},      {KeyName::Enter, "Enter"},
+        {KeyName::Space, "Space"},  {KeyName::Left, "Left"},
+        {KeyName::Up, "Up"},        {KeyName::Right, "Right"},
+        {KeyName::Down, "Down"},    {KeyName::Backspace, "Backspace"},
+        {KeyName::Escape, "Escape"}};
+    std::string out;
+    const auto add = [&out](const std::string& name) { out += (out.empty() ? "" : " ") + name; };
+    for (const auto& [key, name] : kNamed)
+        for (const bool shift : {false, true})
+            if (windowTakes(w, {.key = key, .shift = shift}))
+                add((shift ? "S-" : "") + std::string(name));
+    for (char32_t c = U'0'; c <= U'Z'; ++c)
+        if ((c <= U'9' || c >= U'A') &&
+            windowTakes(w, {.key = KeyName::Character, .character = c, .alt = true}))
+            add("A-" + std::string(1, static_cast<char>(c)));
+    if (windowTakes(w, {.key = KeyName::Character, .character = U'a'}))
+        add("Char");
+    return out;
+}
 
 }  // namespace
 
@@ -202,6 +235,9 @@ void WebBackend::redraw()
                 unseen = w->def().caption;
         }
         nw_unseen_name(w->id(), unseen.c_str());
+        if (w == active_)
+            nw_keys(w->id(), windowKeys(*w).c_str(), copiedText(*w).c_str(),
+                    spokenTitle(*w).c_str());
     }
     dirty_.clear();
 }

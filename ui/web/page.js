@@ -14,6 +14,12 @@ Module.nwPage = (function () {
   let front = 1;
   let cascade = 0;
   let painting = null;
+  // What the active window answers, as the program tells it after each change (the rule is the
+  // program's: see windowKeys), and its text for the clipboard.
+  let taken = new Set();
+  let copyText = "";
+  // Ctrl+C pressed, its copy not yet made.
+  let copying = false;
   // What the screen host raised, in order, for tests: "show NAME", "activate NAME", "hide NAME".
   const log = [];
 
@@ -29,6 +35,16 @@ Module.nwPage = (function () {
   // Keys, from anywhere on the page, to the active window.
   const NAMED = { Tab: 1, Enter: 2, " ": 3, ArrowLeft: 4, ArrowUp: 5, ArrowRight: 6,
                   ArrowDown: 7, Backspace: 8, Escape: 9 };
+  const NAMES = ["", "Tab", "Enter", "Space", "Left", "Up", "Right", "Down", "Backspace", "Escape"];
+  // The key as the program's table of what the active window takes names it: "Tab", "S-Tab",
+  // "A-N" (Alt with the letter N), "A-Left", "Char" (a character typed, Shift or not).
+  function keyName(key, mods) {
+    const prefix = (mods & 1 ? "S-" : "") + (mods & 2 ? "A-" : "") + (mods & 4 ? "C-" : "") +
+                   (mods & 8 ? "M-" : "");
+    if (key < 1000) return prefix + NAMES[key];
+    if (mods & 2) return prefix + String.fromCodePoint(key - 1000).toUpperCase();
+    return (mods & ~1) ? prefix + "Char" : "Char";
+  }
   function onKey(e) {
     if (!running || e.isComposing) return;
     const mods = (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0) | (e.metaKey ? 8 : 0);
@@ -39,11 +55,71 @@ Module.nwPage = (function () {
       if (m) key = 1000 + (m[1] || m[2]).charCodeAt(0);
     }
     if (!key && [...e.key].length === 1) key = 1000 + e.key.codePointAt(0);
-    if (!key || (mods & 12)) return;
-    // Taken before the browser's own shortcuts: Alt with a letter, Tab, Space, the arrows.
+    if ((mods & ~1) === 4 && e.key.toLowerCase() === "c" && copyText && !String(getSelection())) {
+      // Where the browser makes no copy of nothing selected, the page writes it itself.
+      copying = true;
+      setTimeout(() => {
+        if (copying && navigator.clipboard) navigator.clipboard.writeText(copyText).catch(() => {});
+        copying = false;
+      });
+    }
+    // Every key the active window has no use for goes on to the browser: Alt+Left, Alt+D,
+    // Ctrl+L, F5. Ctrl+C copies through the browser's own copy (see onCopy).
+    if (!key || !taken.has(keyName(key, mods))) return;
     e.preventDefault();
     e.stopPropagation();
     push({ kind: 2, window: -1, control: -1, key: key, mods: mods, repeat: e.repeat ? 1 : 0 });
+  }
+
+  // Ctrl+C, or the browser's Copy, on a window: its text, as the program gives it.
+  function onBeforeCopy(e) {
+    // With nothing selected, Chromium's copy is on only when the page asks for it.
+    if (running && copyText && !String(getSelection())) e.preventDefault();
+  }
+  function onCopy(e) {
+    if (!running || !copyText || String(getSelection())) return;
+    copying = false;
+    e.clipboardData.setData("text/plain", copyText);
+    e.preventDefault();
+  }
+
+  // The page's line while it loads (index.html), gone with the first window; and the line that
+  // says why it cannot go on.
+  function status(text) {
+    const s = document.getElementById("status");
+    if (s) s.hidden = !text;
+  }
+  function failed(what) {
+    if (!running) return;
+    running = false;
+    // The loader's words for a program file that did not come.
+    const missing = /wasm/.test(String(what)) && /fetch|load/.test(String(what));
+    if (window.nwSay) window.nwSay(missing ? "file" : "error", "namewise.wasm");
+  }
+
+  // A canvas holds a device pixel for each of its pixels at the ratio of the screen it is on;
+  // at another ratio (a zoom, another screen) it is sized again and drawn again from the
+  // operations of its last painting.
+  function sharpen(w) {
+    const dpr = window.devicePixelRatio || 1;
+    const cw = Math.round(w.width * dpr), ch = Math.round(w.height * dpr);
+    if (w.canvas.width === cw && w.canvas.height === ch) return;
+    w.canvas.width = cw; w.canvas.height = ch;
+    if (w.ops) draw(w);
+  }
+  function draw(w) {
+    const ctx = w.canvas.getContext("2d");
+    const dpr = w.canvas.width / w.width;
+    ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
+    ctx.clearRect(0, 0, w.width, w.height);
+    for (const o of w.ops) drawOp(ctx, o);
+  }
+  function watchRatio() {
+    const m = matchMedia("(resolution: " + (window.devicePixelRatio || 1) + "dppx)");
+    m.addEventListener("change", () => {
+      for (const w of windows) if (w) sharpen(w);
+      watchRatio();
+    }, { once: true });
   }
 
   function fit(w) {
@@ -59,14 +135,72 @@ Module.nwPage = (function () {
     w.x = x; w.y = y;
     w.root.style.left = x + "px";
     w.root.style.top = y + "px";
+    reach(w);
   }
 
-  function place(w) {
+  // On a touch screen each control that takes a tap takes it over at least 44 CSS pixels each
+  // way, as the window is scaled, wherever that covers no other such control: its element
+  // (which draws nothing) grows on each side by up to half the gap to its neighbour there.
+  const TOUCH = 44;
+  const coarse = matchMedia("(pointer: coarse)");
+  function reach(w) {
+    const tappable = w.ctls.filter((c) => c && c.box && !c.el.hidden);
+    const t = TOUCH / w.scale;
+    for (const c of w.ctls) {
+      if (!c || !c.box) continue;
+      const b = c.box;
+      let l = 0, r = 0, u = 0, d = 0;
+      if (coarse.matches && !c.el.hidden) {
+        const ex = Math.max(0, t - b.w), ey = Math.max(0, t - b.h);
+        // How far each side may go: half way to a neighbour, and not over the title bar.
+        let gl = Infinity, gr = Infinity, gu = b.y, gd = Infinity;
+        for (const o of tappable) {
+          if (o === c) continue;
+          const a = o.box;
+          // Side by side, or one over the other; two that meet are so by their lesser overlap.
+          const ox = Math.min(a.x + a.w, b.x + b.w) - Math.max(a.x, b.x);
+          const oy = Math.min(a.y + a.h, b.y + b.h) - Math.max(a.y, b.y);
+          const across = oy > -ey && (ox <= 0 || (oy > 0 && ox < oy));
+          const over = ox > -ex && (oy <= 0 || (ox > 0 && oy <= ox));
+          const gapX = Math.max(0, -ox) / 2, gapY = Math.max(0, -oy) / 2;
+          if (across && a.x + a.w / 2 < b.x + b.w / 2) gl = Math.min(gl, gapX);
+          if (across && a.x + a.w / 2 >= b.x + b.w / 2) gr = Math.min(gr, gapX);
+          if (over && a.y + a.h / 2 < b.y + b.h / 2) gu = Math.min(gu, gapY);
+          if (over && a.y + a.h / 2 >= b.y + b.h / 2) gd = Math.min(gd, gapY);
+        }
+        // Half each side, and what one side cannot take to the other.
+        const share = (need, one, other) => {
+          const a = Math.min(need / 2, one), b = Math.min(need - a, other);
+          return [Math.min(need - b, one), b];
+        };
+        [l, r] = share(ex, gl, gr);
+        [u, d] = share(ey, gu, gd);
+      }
+      Object.assign(c.el.style, { left: c.rel.x - l + "px", top: c.rel.y - u + "px",
+                                  width: b.w + l + r + "px", height: b.h + u + d + "px" });
+    }
+  }
+
+  // A window the user has not moved goes back to where it is placed when the screen turns.
+  let landscape = window.innerWidth > window.innerHeight;
+  function turned() {
+    const now = window.innerWidth > window.innerHeight;
+    if (now === landscape) return false;
+    landscape = now;
+    for (const w of windows) if (w && w.placed && !w.moved) place(w, true);
+    return true;
+  }
+
+  function place(w, again) {
     const vw = window.innerWidth, vh = window.innerHeight;
     const ow = w.width + 2 * BORDER, oh = w.height + TITLE + 2 * BORDER;
+    w.placed = true;
     if (w.startUp === 2) {
-      w.x = (vw - ow) / 2; w.y = (vh - oh) / 2;
+      // Centred as it is drawn, scaled down to fit or not.
+      const scale = Math.min(1, vw / ow, vh / oh);
+      w.x = (vw - ow * scale) / 2; w.y = (vh - oh * scale) / 2;
     } else if (w.startUp === 3) {
+      if (again) { fit(w); return; }
       w.x = 24 + 24 * (cascade % 8); w.y = 24 + 24 * (cascade % 8); cascade++;
     } else {
       w.x = w.left - BORDER; w.y = w.top - BORDER - TITLE;
@@ -86,6 +220,7 @@ Module.nwPage = (function () {
       if (!from) return;
       w.x = from.wx + e.clientX - from.x;
       w.y = from.wy + e.clientY - from.y;
+      w.moved = true;
       fit(w);
     });
     const stop = () => { from = null; };
@@ -240,8 +375,6 @@ Module.nwPage = (function () {
       client.style.height = height + "px";
       client.style.background = hex(back);
       const canvas = document.createElement("canvas");
-      const dpr = window.devicePixelRatio || 1;
-      canvas.width = Math.round(width * dpr); canvas.height = Math.round(height * dpr);
       canvas.style.width = width + "px"; canvas.style.height = height + "px";
       canvas.setAttribute("aria-hidden", "true");
       client.appendChild(canvas);
@@ -251,8 +384,9 @@ Module.nwPage = (function () {
       root.append(title, client, answer);
       desktop().appendChild(root);
       const w = { id, name, root, title, client, canvas, answer, width, height, startUp, left,
-                  top, x: 0, y: 0, scale: 1, ctls: [], shown: false };
+                  top, x: 0, y: 0, scale: 1, ctls: [], shown: false, ops: null };
       windows[id] = w;
+      sharpen(w);
       root.setAttribute("aria-describedby", answer.id);
       drag(w);
     },
@@ -266,6 +400,7 @@ Module.nwPage = (function () {
       el.nwControl = i;
       Object.assign(el.style, { left: x + "px", top: y + "px", width: width + "px",
                                 height: height + "px" });
+      const taps = ["button", "option", "check", "textbox"].includes(KIND[kind]);
       const role = { button: "button", option: "radio", check: "checkbox", textbox: "textbox",
                      frame: group ? "radiogroup" : "group" }[KIND[kind]];
       if (role) el.setAttribute("role", role);
@@ -279,7 +414,11 @@ Module.nwPage = (function () {
         });
       }
       if (KIND[kind] === "shape") el.setAttribute("aria-hidden", "true");
-      w.ctls[i] = { el, kind: KIND[kind] };
+      // Where it lies in its container and in the client area, for its touch area.
+      const inside = container >= 0 ? w.ctls[container].at : { x: 0, y: 0 };
+      const at = { x: inside.x + x, y: inside.y + y };
+      w.ctls[i] = { el, kind: KIND[kind], at, rel: { x, y },
+                    box: taps ? { x: at.x, y: at.y, w: width, h: height } : null };
       // A control lies in front of those created before it: created back to front.
       (container >= 0 ? w.ctls[container].el : w.client).appendChild(el);
     },
@@ -293,7 +432,10 @@ Module.nwPage = (function () {
       if (c.kind === "option" || c.kind === "check") el.setAttribute("aria-checked", on ? "true" : "false");
       if (["button", "option", "check", "textbox"].includes(c.kind))
         el.setAttribute("aria-disabled", enabled ? "false" : "true");
-      el.hidden = !visible;
+      if (el.hidden !== !visible) {
+        el.hidden = !visible;
+        if (windows[id].shown) reach(windows[id]);
+      }
     },
     describe(id, name, label, box, answer) {
       const w = windows[id];
@@ -352,6 +494,7 @@ Module.nwPage = (function () {
     },
     show(id, first) {
       const w = windows[id];
+      status("");
       if (first) place(w); else fit(w);
       w.root.style.zIndex = ++front;
       w.root.hidden = false;
@@ -391,14 +534,23 @@ Module.nwPage = (function () {
     },
     paintEnd(id) {
       const w = painting.w;
-      const ctx = w.canvas.getContext("2d");
-      const dpr = w.canvas.width / w.width;
-      ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
-      for (const o of painting.ops) drawOp(ctx, o);
+      w.ops = painting.ops;
       painting = null;
+      sharpen(w);
+      draw(w);
+    },
+    // The active window's keys (names as keyName gives them, by spaces), its text to copy and
+    // its name, after each change to it.
+    keys(id, keys, text, name) {
+      taken = new Set(keys.split(" ").filter(Boolean));
+      copyText = text;
+      document.title = name ? name + " - Namewise" : "Namewise";
     },
     ended() {
       running = false;
+      taken = new Set();
+      copyText = "";
+      document.title = "Namewise";
       queue.length = 0;
       for (const w of windows) if (w) w.root.hidden = true;
       delete document.documentElement.dataset.active;
@@ -436,12 +588,31 @@ Module.nwPage = (function () {
     document.body.setAttribute("role", "application");
     document.body.setAttribute("aria-label", document.title);
   }
-  window.addEventListener("resize", () => { for (const w of windows) if (w && w.shown) fit(w); });
+  document.addEventListener("beforecopy", onBeforeCopy);
+  document.addEventListener("copy", onCopy);
+  watchRatio();
+  coarse.addEventListener("change", () => { for (const w of windows) if (w && w.shown) reach(w); });
+  // A zoom comes as a resize, and not always as a change of the resolution.
+  window.addEventListener("resize", () => {
+    // After a turn of the screen, place has fitted the windows it placed again.
+    const again = turned();
+    for (const w of windows)
+      if (w) { sharpen(w); if (w.shown && !(again && w.placed && !w.moved)) fit(w); }
+  });
   document.addEventListener("DOMContentLoaded", () => {
     document.getElementById("again").addEventListener("click", () => location.reload());
   });
-  // The faces are loaded before the first window is drawn.
+  Module.onAbort = failed;
+  window.addEventListener("error", (e) => { if (e.target === window) failed(e.message); });
+  window.addEventListener("unhandledrejection", (e) => failed(e.reason));
+  // The style and the faces are loaded before the first window is drawn.
   Module.preRun = (Module.preRun || []).concat([() => {
+    const style = document.querySelector("link[href='page.css']");
+    if (style && style.media !== "all") {
+      addRunDependency("style");
+      style.addEventListener("load", () => removeRunDependency("style"));
+    }
+  }, () => {
     if (typeof NW_FONTS === "undefined" || !document.fonts) return;
     addRunDependency("fonts");
     Promise.all(NW_FONTS.map((f) => {
