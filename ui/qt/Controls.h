@@ -1,8 +1,9 @@
 #pragma once
 
 // The seven control kinds as widgets. Each is the stock widget of its kind, so that assistive
-// technology reads its role, name and state, drawn by its own paintEvent as the program's
-// windows look, and each mirrors its control's state in the window model.
+// technology reads its role, name and state; its paintEvent replays the core's drawing of its
+// control (ui/Picture.h), and each mirrors its control's state in the window model. The text
+// box alone still draws itself: its scrolling, selection and cursor are the toolkit's.
 
 #include "ui/Window.h"
 #include "ui/qt/Painting.h"
