@@ -1,6 +1,7 @@
-// How the controls are drawn, as every backend replays it: the operations of a button's caption,
-// its access letter's underline, its focus frame and its pressed look; a greyed caption; a
-// choice's indicator; the clip of a caption's last line. Measured by a face of fixed widths.
+// How the controls are drawn, as every backend replays it, natively and under node: the
+// operations of a button's caption, its access letter's underline, its focus frame and its
+// pressed look; a greyed caption; a choice's indicator; the clip of a caption's last line.
+// Measured by a face of fixed widths.
 
 #include "ui/Picture.h"
 

@@ -13,6 +13,17 @@ bool same(const FontDef& a, const FaceMetrics& f)
     return a.face == f.face && a.size == f.size && a.weight == f.weight;
 }
 
+// The metrics a control is drawn with: its own font, else its window's, else the dialog font.
+const FaceMetrics& metricsOf(const WindowDef& w, const ControlDef& c)
+{
+    const std::optional<FontDef>& def = c.font ? c.font : w.font;
+    const auto all = faces();
+    for (const FaceMetrics& f : all)
+        if (def ? same(*def, f) : f.face.empty())
+            return f;
+    return all.front();
+}
+
 class TableFace final : public TextFace {
 public:
     TableFace(const FaceMetrics& m, int index) : m_(m), index_(index) {}
@@ -64,16 +75,6 @@ Rect controlRect(const Containers& frames, Ctl c)
 {
     const ui::Rect r = frames.inClientArea(c, Units::Pixels);
     return Rect{r.left, r.top, r.width, r.height};
-}
-
-const FaceMetrics& metricsOf(const WindowDef& w, const ControlDef& c)
-{
-    const std::optional<FontDef>& def = c.font ? c.font : w.font;
-    const auto all = faces();
-    for (const FaceMetrics& f : all)
-        if (def ? same(*def, f) : f.face.empty())
-            return f;
-    return all.front();
 }
 
 const Faces& tableFaces()

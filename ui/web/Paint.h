@@ -24,9 +24,6 @@ struct Rect {
 // edges rounded so that neighbours meet.
 Rect controlRect(const Containers& frames, Ctl c);
 
-// The metrics a control is drawn with: its own font, else its window's, else the dialog font.
-const FaceMetrics& metricsOf(const WindowDef& w, const ControlDef& c);
-
 // Every face of the table, as the core's drawing measures text.
 const Faces& tableFaces();
 
