@@ -34,6 +34,11 @@ constexpr Rgb kWellEdge = 0xA8A8A8;
 constexpr Rgb kMark = 0x333333;
 constexpr Rgb kMarkDisabled = 0xA0A0A0;
 
+// Selected text in a text box, enabled and not.
+constexpr Rgb kHighlight = 0x308CC6;
+constexpr Rgb kHighlightDisabled = 0x919191;
+constexpr Rgb kHighlightedText = 0xFFFFFF;
+
 // The indicator of an option button or check box, square, at the control's left; its caption
 // starts where the captions were measured for, 16 pixels in, or just past a wider indicator.
 constexpr int kIndicator = 14;
@@ -125,27 +130,33 @@ struct Painter {
     void clip(const Rect& r) { ops.push_back(at(Op::Clip, r, 0)); }
     void unclip() { ops.push_back(Op{.kind = Op::Unclip}); }
 
+    // The glyphs of one line, from x on the baseline y.
+    void run(const TextFace& f, std::string_view text, double x, double y, Rgb colour)
+    {
+        Op op{.kind = Op::Text,
+              .x = x,
+              .y = y,
+              .colour = colour,
+              .face = f.index(),
+              .text = std::string(text)};
+        double at = x;
+        for (std::size_t i = 0; i < text.size();) {
+            const Utf8Char c = decodeUtf8(text, i);
+            op.xs.push_back(at);
+            at += f.advance(text.substr(i, c.length));
+            i += c.length;
+        }
+        op.w = at - x;
+        ops.push_back(std::move(op));
+    }
+
     // Returns the rectangle the lines take, as whole pixels.
     Rect caption(const TextFace& f, const Rect& box, std::string_view text, Align across,
                  Align down, Rgb colour, std::size_t letter = kNoLetter)
     {
         const std::vector<Line> lines = layOut(f, box, text, across, down);
         for (const Line& l : lines) {
-            Op op{.kind = Op::Text,
-                  .y = l.baseline,
-                  .colour = colour,
-                  .face = f.index(),
-                  .text = std::string(l.text)};
-            double x = l.x;
-            for (std::size_t i = 0; i < l.text.size();) {
-                const Utf8Char c = decodeUtf8(l.text, i);
-                op.xs.push_back(x);
-                x += f.advance(l.text.substr(i, c.length));
-                i += c.length;
-            }
-            op.x = l.x;
-            op.w = x - l.x;
-            ops.push_back(std::move(op));
+            run(f, l.text, l.x, l.baseline, colour);
             const auto offset = static_cast<std::size_t>(l.text.data() - text.data());
             if (letter == kNoLetter || letter < offset || letter >= offset + l.text.size())
                 continue;
@@ -248,12 +259,33 @@ void paintInto(Painter& p, const Window& win, Ctl ctl, const Rect& r, const Text
         p.shape(Op::Border, r, c.borderColor.value_or(kTextColour));
         break;
     case ControlKind::TextBox: {
+        // The text sits as a label's caption would at the box's place: its first line's
+        // baseline, from the left edge; it does not wrap, and scrolls to keep the cursor in view.
         p.fill(r, back);
-        p.caption(f, Rect{r.left, r.top, 1 << 20, r.height}, s.text, Align::Start, Align::Start,
-                  fore);
+        const std::string_view text = s.text;
+        const Editing e = now.editing.value_or(Editing{.cursor = text.size()});
+        const double cursor = f.advance(text.substr(0, e.cursor));
+        const double scroll = std::max(0.0, cursor + 2.0 - r.width);
+        const double x = r.left + -scroll, y = r.top + f.ascent();
+        p.run(f, text, x, y, fore);
+        if (e.selectionLength > 0) {
+            const double x1 = f.advance(text.substr(0, e.selectionStart)) - scroll;
+            const double x2 = x1 + f.advance(text.substr(e.selectionStart, e.selectionLength));
+            Op band{.kind = Op::Fill,
+                    .x = r.left + x1,
+                    .y = double(r.top),
+                    .w = x2 - x1,
+                    .h = f.lineHeight(),
+                    .colour = enabled ? kHighlight : kHighlightDisabled};
+            p.ops.push_back(band);
+            band.kind = Op::Clip;
+            p.ops.push_back(band);
+            p.run(f, text, x, y, kHighlightedText);
+            p.unclip();
+        }
         if (hasFocus)
             p.ops.push_back(Op{.kind = Op::Fill,
-                               .x = r.left + f.advance(s.text),
+                               .x = r.left + (cursor - scroll),
                                .y = double(r.top),
                                .w = 1,
                                .h = f.lineHeight(),

@@ -61,10 +61,18 @@ struct Op {
     std::vector<double> xs = {};
 };
 
+// A text box being edited: its cursor and its selection, as byte offsets into its text.
+struct Editing {
+    std::size_t cursor = 0;
+    std::size_t selectionStart = 0, selectionLength = 0;
+};
+
 // What the backend knows of the moment a control is drawn at.
 struct Moment {
     std::optional<Ctl> focus = {};    // the control with the keyboard focus, in an active window
     std::optional<Ctl> pressed = {};  // a button held down
+    // The text box's editing; none: the cursor at the end of its text, nothing selected.
+    std::optional<Editing> editing = {};
 };
 
 // The operations that draw control `c`, from its own top-left corner, without the clip of its

@@ -1,6 +1,7 @@
 // How the controls are drawn, as every backend replays it, natively and under node: the
 // operations of a button's caption, its access letter's underline, its focus frame and its
-// pressed look; a greyed caption; a choice's indicator; the clip of a caption's last line.
+// pressed look; a greyed caption; a choice's indicator; a text box's scrolling and selection;
+// the clip of a caption's last line.
 // Measured by a face of fixed widths.
 
 #include "ui/Picture.h"
@@ -170,6 +171,65 @@ TEST(Picture, AChoicesIndicatorIsCutOffAtItsStoredRectangle)
     EXPECT_GT(radio->h, clip.h);
     EXPECT_EQ((radio + 1)->kind, Op::Unclip);
     EXPECT_GE(only(ops, Op::Text).at(0).x, nw::ui::choiceTextLeft());
+}
+
+// A text box 60 pixels wide with 100 pixels of text.
+ControlDef textBox()
+{
+    return ControlDef{.name = "txtLong",
+                      .kind = ControlKind::TextBox,
+                      .left = 150,
+                      .top = 150,
+                      .width = 900,
+                      .height = 300,
+                      .caption = "abcdefghijklmnopqrst"};
+}
+
+// The text scrolls to keep the cursor in view, and only as far as that takes.
+TEST(Picture, ATextBoxScrollsToKeepItsCursorInView)
+{
+    const OneControl one(textBox());
+    struct Case {
+        std::size_t cursor;
+        double textX;
+    } const cases[] = {{0, 0}, {11, 0}, {12, -2}, {20, -42}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cursor);
+        const std::vector<Op> ops =
+            one.draw({.focus = Ctl{0}, .editing = nw::ui::Editing{.cursor = c.cursor}});
+        EXPECT_EQ(only(ops, Op::Text).at(0).x, c.textX);
+        const Op cursor = only(ops, Op::Fill).back();
+        EXPECT_EQ(cursor.w, 1);
+        EXPECT_EQ(cursor.x, 5.0 * double(c.cursor) + c.textX);
+        EXPECT_LE(cursor.x + 1, 60);
+    }
+    // Without the backend's editing, as the page draws it: the cursor at the end.
+    EXPECT_EQ(only(one.draw({.focus = Ctl{0}}), Op::Text).at(0).x, -42);
+}
+
+// A selection is a band with the text drawn again in the band's colour, cut off at the band.
+TEST(Picture, ATextBoxSelectionIsABandWithItsTextCutToIt)
+{
+    const OneControl one(textBox());
+    const std::vector<Op> ops = one.draw(
+        {.editing = nw::ui::Editing{.cursor = 3, .selectionStart = 2, .selectionLength = 3}});
+    const auto clip =
+        std::find_if(ops.begin(), ops.end(), [](const Op& o) { return o.kind == Op::Clip; });
+    ASSERT_NE(clip, ops.end());
+    ASSERT_GT(ops.end() - clip, 2);
+    const Op& band = *(clip - 1);
+    EXPECT_EQ(band.kind, Op::Fill);
+    EXPECT_EQ(band.x, 10);
+    EXPECT_EQ(band.w, 15);
+    EXPECT_EQ(band.h, 10);
+    EXPECT_EQ(clip->x, band.x);
+    EXPECT_EQ(clip->w, band.w);
+    EXPECT_EQ((clip + 1)->kind, Op::Text);
+    EXPECT_EQ((clip + 1)->colour, 0xFFFFFFu);
+    EXPECT_EQ((clip + 1)->x, only(ops, Op::Text).at(0).x);
+    EXPECT_EQ((clip + 2)->kind, Op::Unclip);
+    // Not focused: no cursor after the selection.
+    EXPECT_EQ(ops.back().kind, Op::Unclip);
 }
 
 // A label too low for its three lines, with the room below it free or taken: its clip reaches its

@@ -4,7 +4,6 @@
 #include "ui/qt/Painting.h"
 #include "ui/qt/Surface.h"
 
-#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -95,11 +94,13 @@ void ControlView::fitCaption(QWidget& self) const
         self.resize(self.width(), height);
 }
 
-void ControlView::paint(QWidget& self, bool pressed, const DrawShape& shape) const
+void ControlView::paint(QWidget& self, bool pressed, const DrawShape& shape,
+                        std::optional<Editing> editing) const
 {
     QPainter p(&self);
     const Moment now{.focus = self.hasFocus() ? std::optional(ctl_) : std::nullopt,
-                     .pressed = pressed ? std::optional(ctl_) : std::nullopt};
+                     .pressed = pressed ? std::optional(ctl_) : std::nullopt,
+                     .editing = editing};
     replay(p, paintControl(surface_.window(), ctl_, BookFaces(surface_.fonts()), now), face().text,
            shape);
 }
@@ -341,39 +342,17 @@ void TextBox::keyPressEvent(QKeyEvent* e)
 
 void TextBox::paintEvent(QPaintEvent*)
 {
-    // The text sits as a label's caption would at the box's place: the same face and widths, its
-    // first line's baseline, from the left edge; it does not wrap, and scrolls to keep the
-    // cursor in view.
-    QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Base));
-    const TextFont& font = face().text;
+    // The line edit's cursor and selection, as byte offsets into the text as UTF-8.
     const QString shown = text();
-    const auto widthOf = [&font, &shown](qsizetype from, qsizetype n) {
-        const QByteArray utf8 = shown.mid(from, n).toUtf8();
-        return font.advance(
-            std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    const auto bytes = [&shown](qsizetype n) {
+        return static_cast<std::size_t>(shown.left(n).toUtf8().size());
     };
-    const double cursor = widthOf(0, cursorPosition());
-    const double scroll = std::max(0.0, cursor + 2.0 - width());
-    const QByteArray utf8 = shown.toUtf8();
-    const std::string_view all(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    const QPointF origin(-scroll, font.ascent());
-    p.setPen(palette().color(QPalette::Text));
-    p.drawGlyphRun(QPointF(), font.run(all, origin));
+    Editing e{.cursor = bytes(cursorPosition())};
     if (hasSelectedText()) {
-        const double x1 = widthOf(0, selectionStart()) - scroll;
-        const double x2 = x1 + widthOf(selectionStart(), selectionLength());
-        const QRectF band(x1, 0, x2 - x1, font.lineHeight());
-        p.fillRect(band, palette().color(QPalette::Highlight));
-        p.save();
-        p.setClipRect(band);
-        p.setPen(palette().color(QPalette::HighlightedText));
-        p.drawGlyphRun(QPointF(), font.run(all, origin));
-        p.restore();
+        e.selectionStart = bytes(selectionStart());
+        e.selectionLength = bytes(selectionStart() + selectionLength()) - e.selectionStart;
     }
-    if (hasFocus())
-        p.fillRect(QRectF(cursor - scroll, 0, 1, font.lineHeight()),
-                   palette().color(QPalette::Text));
+    paint(*this, false, {}, e);
 }
 
 }  // namespace nw::ui::qt

@@ -2,8 +2,7 @@
 
 // The seven control kinds as widgets. Each is the stock widget of its kind, so that assistive
 // technology reads its role, name and state; its paintEvent replays the core's drawing of its
-// control (ui/Picture.h), and each mirrors its control's state in the window model. The text
-// box alone still draws itself: its scrolling, selection and cursor are the toolkit's.
+// control (ui/Picture.h), and each mirrors its control's state in the window model.
 
 #include "ui/Window.h"
 #include "ui/qt/Painting.h"
@@ -45,7 +44,8 @@ protected:
     // Makes the widget as tall as its caption may draw.
     void fitCaption(QWidget& self) const;
     // Draws the control as the core draws it, in `self`; the style draws its bevel or indicator.
-    void paint(QWidget& self, bool pressed, const DrawShape& shape) const;
+    void paint(QWidget& self, bool pressed, const DrawShape& shape,
+               std::optional<Editing> editing = {}) const;
     // Enabled and visible, for every kind.
     void syncCommon(QWidget& self) const;
     void useFace(QWidget& self) const;

@@ -79,7 +79,10 @@ void replay(QPainter& p, const std::vector<Op>& ops, const TextFont& font, const
             break;
         case Op::Clip:
             p.save();
-            p.setClipRect(rectOf(o), Qt::IntersectClip);
+            if (whole(o.x) && whole(o.y) && whole(o.w) && whole(o.h))
+                p.setClipRect(rectOf(o), Qt::IntersectClip);
+            else
+                p.setClipRect(QRectF(o.x, o.y, o.w, o.h), Qt::IntersectClip);
             break;
         case Op::Unclip:
             p.restore();
