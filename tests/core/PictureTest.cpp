@@ -137,17 +137,25 @@ TEST(Picture, TheFocusFrameKeepsInsideTheButtonAndClearOfItsCaption)
     }
 }
 
+// Each copy of the caption has its own underline under its access letter, in its colour.
 TEST(Picture, ACaptionNotEnabledIsGreyOverAWhiteCopyOnePixelDownAndRight)
 {
-    ControlDef c = button(25);
-    OneControl one(c);
+    OneControl one(button(25, "E&xit"));
     one.window.setEnabled(Ctl{0}, false);
-    const std::vector<Op> text = only(one.draw(), Op::Text);
+    const std::vector<Op> ops = one.draw();
+    const std::vector<Op> text = only(ops, Op::Text);
     ASSERT_EQ(text.size(), 2u);
     EXPECT_EQ(text[0].colour, 0xFFFFFFu);
     EXPECT_EQ(text[1].colour, 0x808080u);
     EXPECT_EQ(text[0].x, text[1].x + 1);
     EXPECT_EQ(text[0].y, text[1].y + 1);
+    const std::vector<Op> underlines = only(ops, Op::Fill);
+    ASSERT_EQ(underlines.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(underlines[i].colour, text[i].colour);
+        EXPECT_EQ(underlines[i].x, text[i].xs[1]);
+        EXPECT_EQ(underlines[i].y, std::floor(text[i].y + 1.5));
+    }
 }
 
 // An option button's indicator is cut off at a control lower than it; its caption is not.
