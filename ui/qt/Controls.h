@@ -1,8 +1,8 @@
 #pragma once
 
 // The seven control kinds as widgets. Each is the stock widget of its kind, so that assistive
-// technology reads its role, name and state, drawn by its own paintEvent as the program's
-// windows look, and each mirrors its control's state in the window model.
+// technology reads its role, name and state; its paintEvent replays the core's drawing of its
+// control (ui/Picture.h), and each mirrors its control's state in the window model.
 
 #include "ui/Window.h"
 #include "ui/qt/Painting.h"
@@ -38,15 +38,14 @@ protected:
     const ControlDef& def() const;
     const ControlState& state() const;
     const Face& face() const;
-    QColor back(const QColor& standard) const;
-    QColor fore() const;
     // The control's stored rectangle, from its top-left corner: what it fills, frames and takes
     // clicks in. Its widget may reach further down, for the last line of its caption.
     QRect stored() const;
-    // How the kind places its caption in its height.
-    Align down() const;
-    // Makes the widget as tall as its caption, laid out `captionWidth` wide, may draw.
-    void fitCaption(QWidget& self, int captionWidth) const;
+    // Makes the widget as tall as its caption may draw.
+    void fitCaption(QWidget& self) const;
+    // Draws the control as the core draws it, in `self`; the style draws its bevel or indicator.
+    void paint(QWidget& self, bool pressed, const DrawShape& shape,
+               std::optional<Editing> editing = {}) const;
     // Enabled and visible, for every kind.
     void syncCommon(QWidget& self) const;
     void useFace(QWidget& self) const;

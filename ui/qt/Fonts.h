@@ -11,6 +11,7 @@
 // round to whole pixels (10.2 points to 14 pixels instead of 13.6); its lines are spaced by the
 // font at that size.
 
+#include "ui/Picture.h"
 #include "ui/WindowDef.h"
 
 #include <QFont>
@@ -26,18 +27,20 @@ class QPointF;
 
 namespace nw::ui::qt {
 
-class TextFont {
+class TextFont final : public TextFace {
 public:
     // The face is looked up at the first measure or draw, not here: a window is built, and
     // mapped, before any of its text is drawn.
     TextFont(const QFont& font, double points);
 
     // Width of UTF-8 text, unkerned, in logical pixels.
-    double advance(std::string_view text) const;
-    double ascent() const { return resolved().ascent; }
-    double lineHeight() const { return resolved().lineHeight; }
-    double underlinePosition() const { return resolved().draw.underlinePosition(); }
-    double lineThickness() const { return resolved().draw.lineThickness(); }
+    double advance(std::string_view text) const override;
+    double ascent() const override { return resolved().ascent; }
+    double lineHeight() const override { return resolved().lineHeight; }
+    double underlinePosition() const override { return resolved().draw.underlinePosition(); }
+    double lineThickness() const override { return resolved().draw.lineThickness(); }
+    // The glyph runs come from the face itself (run()), never from a table.
+    int index() const override { return 0; }
     // The glyphs of UTF-8 text, laid out from a baseline origin by the widths advance() uses.
     QGlyphRun run(std::string_view text, const QPointF& origin) const;
 

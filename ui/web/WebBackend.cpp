@@ -53,9 +53,10 @@ EM_JS(void, nw_hide, (int id), { Module.nwPage.hide(id); });
 EM_JS(void, nw_activate, (int id), { Module.nwPage.activate(id); });
 EM_JS(void, nw_focus, (int id, int i), { Module.nwPage.focus(id, i); });
 EM_JS(void, nw_paint_begin, (int id), { Module.nwPage.paintBegin(id); });
-EM_JS(void, nw_op, (int kind, double x, double y, double w, double h, int colour, int on,
-                    int enabled, int face, const char* text, int length, const double* xs), {
-    Module.nwPage.op(kind, x, y, w, h, colour, on, enabled, face,
+EM_JS(void, nw_op, (int kind, double x, double y, double w, double h, int colour, int fill,
+                    int fill2, int mark, int on, int face, const char* text, int length,
+                    const double* xs), {
+    Module.nwPage.op(kind, x, y, w, h, colour, fill, fill2, mark, on, face,
                      length ? UTF8ToString(text, length) : "", xs >> 3, length);
 });
 EM_JS(void, nw_paint_end, (int id), { Module.nwPage.paintEnd(id); });
@@ -214,8 +215,9 @@ void WebBackend::redraw()
             continue;
         nw_paint_begin(w->id());
         for (const web::Op& op : web::paint(*w, w == active_ ? w->focus : std::nullopt))
-            nw_op(op.kind, op.x, op.y, op.w, op.h, static_cast<int>(op.colour), op.on, op.enabled,
-                  op.face, op.text.c_str(), static_cast<int>(op.text.size()), op.xs.data());
+            nw_op(op.kind, op.x, op.y, op.w, op.h, static_cast<int>(op.colour),
+                  static_cast<int>(op.fill), static_cast<int>(op.fill2), static_cast<int>(op.mark),
+                  op.on, op.face, op.text.c_str(), static_cast<int>(op.text.size()), op.xs.data());
         nw_paint_end(w->id());
         int box = -1, label = -1;
         for (std::size_t i = 0; i < w->controlCount(); ++i)

@@ -252,9 +252,9 @@ Module.nwPage = (function () {
       }
       case OP.Bevel: {
         const g = ctx.createLinearGradient(0, o.y + 1, 0, o.y + o.h - 1);
-        g.addColorStop(0, "#fefefe"); g.addColorStop(1, "#ededed");
+        g.addColorStop(0, hex(o.fill)); g.addColorStop(1, hex(o.fill2));
         ctx.fillStyle = g; ctx.fillRect(o.x + 1, o.y + 1, o.w - 2, o.h - 2);
-        ctx.fillStyle = "#ababab";
+        ctx.fillStyle = hex(o.colour);
         ctx.fillRect(o.x + 1, o.y, o.w - 2, 1); ctx.fillRect(o.x + 1, o.y + o.h - 1, o.w - 2, 1);
         ctx.fillRect(o.x, o.y + 1, 1, o.h - 2); ctx.fillRect(o.x + o.w - 1, o.y + 1, 1, o.h - 2);
         break;
@@ -262,24 +262,24 @@ Module.nwPage = (function () {
       case OP.Radio: {
         const cx = o.x + o.w / 2, cy = o.y + o.h / 2;
         ctx.beginPath(); ctx.arc(cx, cy, o.w / 2 - 0.5, 0, 2 * Math.PI);
-        ctx.fillStyle = o.enabled ? "#ffffff" : "#efefef"; ctx.fill();
-        ctx.lineWidth = 1; ctx.strokeStyle = "#a8a8a8"; ctx.stroke();
+        ctx.fillStyle = hex(o.fill); ctx.fill();
+        ctx.lineWidth = 1; ctx.strokeStyle = hex(o.colour); ctx.stroke();
         if (o.on) {
           ctx.beginPath(); ctx.arc(cx, cy, 3, 0, 2 * Math.PI);
-          ctx.fillStyle = o.enabled ? "#333333" : "#a0a0a0"; ctx.fill();
+          ctx.fillStyle = hex(o.mark); ctx.fill();
         }
         break;
       }
       case OP.Box: {
-        ctx.fillStyle = o.enabled ? "#ffffff" : "#efefef";
+        ctx.fillStyle = hex(o.fill);
         ctx.fillRect(o.x + 1, o.y + 1, o.w - 2, o.h - 2);
-        ctx.strokeStyle = "#a8a8a8"; ctx.lineWidth = 1;
+        ctx.strokeStyle = hex(o.colour); ctx.lineWidth = 1;
         ctx.strokeRect(o.x + 0.5, o.y + 0.5, o.w - 1, o.h - 1);
         if (o.on) {
           ctx.beginPath();
           ctx.moveTo(o.x + 3, o.y + o.h / 2); ctx.lineTo(o.x + o.w / 2 - 1, o.y + o.h - 4);
           ctx.lineTo(o.x + o.w - 3, o.y + 3);
-          ctx.lineWidth = 2; ctx.strokeStyle = o.enabled ? "#333333" : "#a0a0a0"; ctx.stroke();
+          ctx.lineWidth = 2; ctx.strokeStyle = hex(o.mark); ctx.stroke();
         }
         break;
       }
@@ -527,8 +527,8 @@ Module.nwPage = (function () {
       else ownFocus(c.el);
     },
     paintBegin(id) { painting = { w: windows[id], ops: [] }; },
-    op(kind, x, y, w, h, colour, on, enabled, face, text, xs, n) {
-      const o = { kind, x, y, w, h, colour, on, enabled, face, text, xs: [] };
+    op(kind, x, y, w, h, colour, fill, fill2, mark, on, face, text, xs, n) {
+      const o = { kind, x, y, w, h, colour, fill, fill2, mark, on, face, text, xs: [] };
       if (kind === OP.Text) o.xs = Array.from(HEAPF64.subarray(xs, xs + [...text].length));
       painting.ops.push(o);
     },
