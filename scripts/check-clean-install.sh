@@ -188,7 +188,7 @@ trap 'exit 130' INT TERM
 
 say "building the package and the gallery"
 if [ ! -f build/CMakeCache.txt ]; then
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAMEWISE_WERROR=ON >/dev/null
 fi
 cmake --build build -j"$(nproc)" --target namewise namewise-gallery namewise-docs >/dev/null
 cpack --config build/CPackConfig.cmake -B "$work/deb" >"$work/cpack.log" 2>&1 || {
