@@ -119,21 +119,29 @@ for p in $packages; do
     # on the disk already.
     case $(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null) in
     installed | triggers-pending | triggers-awaited | half-configured | unpacked) ;;
-    *) missing="$missing $p" ;;
+    # A package that two lists name is asked for once.
+    *) case "$missing " in *" $p "*) ;; *) missing="$missing $p" ;; esac ;;
     esac
 done
 [ -z "$missing" ] && exit 0
 
-if [ "$(id -u)" -eq 0 ]; then
-    as_root=""
-elif command -v sudo >/dev/null 2>&1; then
-    as_root="sudo"
-else
+ask_root() {
     echo "Namewise needs Debian packages that this machine lacks:$missing" >&2
-    echo "Only root can install them, and this machine has no sudo. Run, with root's password:" >&2
+    echo "Only root can install them, and $1. Run, with root's password:" >&2
     echo "    su -c 'apt-get update && apt-get install -y --no-install-recommends$missing'" >&2
     echo "and then this command again." >&2
     exit 1
+}
+
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=""
+elif ! command -v sudo >/dev/null 2>&1; then
+    ask_root "this machine has no sudo"
+# Asks for the password once, before apt runs; a user whom sudo refuses is told what to run.
+elif ! sudo -v; then
+    ask_root "sudo does not let you"
+else
+    as_root="sudo"
 fi
 
 apt_get() {
