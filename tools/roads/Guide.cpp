@@ -108,8 +108,8 @@ std::string sectionText(const Atlas& atlas, const Section& s)
             }
 
     const Readers readers{
-        [&atlas] {
-            return Dimension{[&atlas](const std::vector<int>& v) {
+        [] {
+            return Dimension{[](const std::vector<int>& v) {
                 std::vector<std::string> w;
                 for (int c : v)
                     w.push_back(c == categoryOrder(0) ? "the epithet is examined"
