@@ -36,7 +36,7 @@ import xml.etree.ElementTree as ET
 
 sys.dont_write_bytecode = True  # nothing left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from xserver import sanitizer_env, start_xvfb  # noqa: E402
+from a11ysession import start_session, stop  # noqa: E402
 
 SKIP = 77
 TIMEOUT = 15.0
@@ -249,8 +249,9 @@ def check_deb_lintian(build, app_id, version, program):
     with tempfile.TemporaryDirectory() as tmp:
         deb = build_deb(build, os.path.join(tmp, "deb"))
         # Every tag at every level, the pedantic ones and the merely informative ones included.
+        # Its own temporary files go into the check's folder, which is removed.
         p = run("lintian", "--no-cfg", "--display-info", "--pedantic", "--display-experimental",
-                "--tag-display-limit", "0", deb, check=False)
+                "--tag-display-limit", "0", deb, check=False, env=dict(os.environ, TMPDIR=tmp))
         tags = [line for line in p.stdout.splitlines() if re.match(r"[EWIPXO]: ", line)]
         if not optimised_build(build):
             # Checked libc calls need the optimiser; a debug build is tested, never shipped.
@@ -369,21 +370,15 @@ def wait_for_window(title, env, app):
     raise Failure(f"no window '{title}' within {TIMEOUT}s")
 
 
-def private_env(tmp, display, path):
-    """An environment of a person's session that shares nothing with the machine's own: a
-    home, caches and a runtime folder of its own."""
-    home = os.path.join(tmp, "home")
-    os.makedirs(home, 0o700, exist_ok=True)
-    return {"PATH": path, "DISPLAY": display, "HOME": home, "XDG_RUNTIME_DIR": home,
-            "XDG_CONFIG_HOME": home, "XDG_CACHE_HOME": home, "XDG_DATA_HOME": home,
-            "LANG": "C.UTF-8", **sanitizer_env()}
-
-
 def start_and_exit(argv, tmp, path="/usr/bin:/bin", runs=1, traced=False):
-    """Starts argv on a private Xvfb `runs` times in a row, each time until the opening window
-    shows, and leaves it by Exit; returns the WM_CLASS of the opening window."""
-    xvfb, display = start_xvfb(cwd=tmp)
-    env = private_env(tmp, display, path)
+    """Starts argv `runs` times in a row in a private session of a person's desktop with
+    accessibility on (Xvfb, a session bus and the accessibility bus, a home, caches and a
+    runtime folder of its own, shared with nothing of the machine's), each time until the
+    opening window shows, and leaves it by Exit; returns the WM_CLASS of the opening window.
+    The session's buses are not the program's children, so a traced start follows the program
+    alone, and they end with the session."""
+    env, session = start_session(tempfile.mkdtemp(dir=tmp))
+    env["PATH"] = path
     if traced:
         # The leak check of a sanitizer build cannot run under ptrace, and a sanitizer build runs
         # it unless told not to; the untraced starts still make it. Other builds ignore this.
@@ -405,8 +400,7 @@ def start_and_exit(argv, tmp, path="/usr/bin:/bin", runs=1, traced=False):
                     app.wait()
         return wm_class
     finally:
-        xvfb.terminate()
-        xvfb.wait()
+        stop(session)
 
 
 # Files that the platform reads when they are there but the program does not need: without them

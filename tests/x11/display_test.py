@@ -13,7 +13,7 @@ import tempfile
 
 sys.dont_write_bytecode = True  # nothing left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from xserver import sanitizer_env, start_xvfb  # noqa: E402
+from xserver import no_session_bus, sanitizer_env, start_xvfb  # noqa: E402
 
 TIMEOUT = 30.0
 SPLASH = "Namewise Version 5"
@@ -27,7 +27,7 @@ def session(tmp, **names):
     """A session of the test's own; `names` are the displays it names."""
     return {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": tmp,
             "XDG_RUNTIME_DIR": tmp, "XDG_CONFIG_HOME": tmp, "XDG_CACHE_HOME": tmp,
-            "LANG": "C.UTF-8", **sanitizer_env(), **names}
+            "LANG": "C.UTF-8", **sanitizer_env(), **no_session_bus(tmp), **names}
 
 
 def ends_with(namewise, env, line, during=None):
