@@ -60,11 +60,17 @@ def not_named(namewise, tmp):
 def not_answering(namewise, tmp):
     # Displays whose sockets would be in the test's own folder, where nothing listens.
     x = os.path.join(tmp, "no-server") + ":0"
-    ends_with(namewise, session(tmp, DISPLAY=x),
-              f"namewise: cannot open a window: no X server answers at {x} (DISPLAY)")
-    ends_with(namewise, session(tmp, WAYLAND_DISPLAY="wayland-none"),
-              "namewise: cannot open a window: no Wayland compositor answers at wayland-none "
-              "(WAYLAND_DISPLAY)")
+    no_x = f"namewise: cannot open a window: no X server answers at {x} (DISPLAY)"
+    no_wayland = ("namewise: cannot open a window: no Wayland compositor answers at "
+                  "wayland-none (WAYLAND_DISPLAY)")
+    # A platform named decides whose display is blamed, whatever else is named.
+    for names, line in [({"DISPLAY": x}, no_x),
+                        ({"WAYLAND_DISPLAY": "wayland-none"}, no_wayland),
+                        ({"QT_QPA_PLATFORM": "wayland", "DISPLAY": x,
+                          "WAYLAND_DISPLAY": "wayland-none"}, no_wayland),
+                        ({"QT_QPA_PLATFORM": "xcb", "DISPLAY": x,
+                          "WAYLAND_DISPLAY": "wayland-none"}, no_x)]:
+        ends_with(namewise, session(tmp, **names), line)
 
 
 def opening_window(env):
