@@ -5,6 +5,9 @@
 #     scripts/deps.sh test           the program's, the page's, and what building and running
 #                                    the tests needs
 #     scripts/deps.sh clean-install  that, and what scripts/check-clean-install.sh needs
+#     scripts/deps.sh clang          what the tests need, and clang 14 (.ci/run)
+#     scripts/deps.sh stress         what the tests need, and stress-ng for
+#                                    scripts/stress-suite.sh
 # Run it as yourself: only apt-get is raised, through sudo where the machine has it; elsewhere
 # it prints the one command to run as root.
 set -eu
@@ -87,9 +90,21 @@ python3-numpy
 "
 
 # Making a bare Debian root and comparing a picture of the program's window there.
+# The tests run there in a network of their own (iproute2).
 clean_install_packages="
 debootstrap
 imagemagick
+iproute2
+"
+
+# The other compiler that continuous integration builds with (.ci/run).
+clang_packages="
+clang-14
+"
+
+# Loading every core while the suite runs again and again (scripts/stress-suite.sh).
+stress_packages="
+stress-ng
 "
 
 case "${1:-}" in
@@ -97,8 +112,10 @@ run) packages=$run_packages ;;
 web) packages=$web_packages ;;
 test) packages="$run_packages $test_packages $web_packages $web_test_packages" ;;
 clean-install) packages="$run_packages $test_packages $clean_install_packages" ;;
+clang) packages="$run_packages $test_packages $clang_packages" ;;
+stress) packages="$run_packages $test_packages $web_packages $web_test_packages $stress_packages" ;;
 *)
-    echo "usage: scripts/deps.sh run|web|test|clean-install" >&2
+    echo "usage: scripts/deps.sh run|web|test|clean-install|clang|stress" >&2
     exit 2
     ;;
 esac
