@@ -211,7 +211,24 @@ run_tests() {
     mkdir "$root/home/tester/namewise"
     tar -xf "$work/tree.tar" -C "$root/home/tester/namewise"
     chroot "$root" chown -R tester:tester /home/tester/namewise
-    command="cd ~/namewise && scripts/test.sh"
+    # The test command, with what the user's home and /tmp hold before and after it (the work
+    # tree and its builds apart, and the folder of the X servers' sockets, which the first X
+    # server makes for all): a test that leaves something there is a fault.
+    cat >"$root/usr/local/bin/namewise-run-tests" <<'EOF2'
+#!/bin/sh
+cd ~/namewise || exit 1
+held() {
+    find ~ /tmp \( -path ~/namewise -o -path /tmp/.X11-unix \) -prune -o -print |
+        LC_ALL=C sort >"$1"
+}
+held .traces-before
+status=0
+scripts/test.sh || status=$?
+held .traces-after
+exit $status
+EOF2
+    chmod 755 "$root/usr/local/bin/namewise-run-tests"
+    command="namewise-run-tests"
     if [ "$mode" = desktop-tests ]; then
         # The session of a desktop: its bus, the accessibility bus and the keyring running.
         command="exec dbus-run-session -- sh -c 'export XDG_CURRENT_DESKTOP=XFCE; \
@@ -243,7 +260,15 @@ run_tests() {
         echo "scripts/test.sh ended with $status in the bare root ($mode)" >&2
         exit 1
     fi
-    say "ok scripts/test.sh passed in the bare root ($mode)"
+    tree="$root/home/tester/namewise"
+    left=$(LC_ALL=C comm -13 "$tree/.traces-before" "$tree/.traces-after")
+    if [ -n "$left" ]; then
+        echo "scripts/test.sh left these in the user's home or /tmp ($mode):" >&2
+        echo "$left" >&2
+        exit 1
+    fi
+    say "ok scripts/test.sh passed in the bare root ($mode) and left nothing in the user's" \
+        "home or /tmp"
 }
 
 mode=${1:-package}
