@@ -31,20 +31,21 @@ in_private() {
         TMPDIR="$private/tmp" DBUS_SESSION_BUS_ADDRESS="unix:path=$private/no-session-bus" "$@"
 }
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNAMEWISE_WERROR=ON -DNAMEWISE_SANITIZE=ON -DNAMEWISE_TESTS=ON \
-    >/dev/null
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNAMEWISE_WERROR=ON -DNAMEWISE_SANITIZE=ON \
+    -DNAMEWISE_TESTS=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     in_private ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAMEWISE_WERROR=ON -DNAMEWISE_TESTS=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAMEWISE_WERROR=ON -DNAMEWISE_TESTS=ON \
+    >/dev/null
 cmake --build build -j"$jobs"
 in_private ctest --test-dir build --output-on-failure -j"$jobs"
 
 # The browser's build, held to the desktop build above: its driver's events, its pictures.
 export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DNAMEWISE_WERROR=ON -DNAMEWISE_QT=OFF -DNAMEWISE_TESTS=ON \
-    -DNAMEWISE_NATIVE_BUILD="$PWD/build" >/dev/null
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DNAMEWISE_WERROR=ON -DNAMEWISE_QT=OFF \
+    -DNAMEWISE_TESTS=ON -DNAMEWISE_NATIVE_BUILD="$PWD/build" >/dev/null
 cmake --build build-web -j"$jobs"
 in_private ctest --test-dir build-web --output-on-failure -j"$jobs"
 
