@@ -248,10 +248,14 @@ EOF2
     status=0
     # In a network of its own, with only the loopback up: the X servers and buses that the tests
     # start there are reached through abstract sockets, which the network namespace holds, and
-    # those of the machine's own must stay out of reach.
-    # those of the machine's own must stay out of reach. What the tests need is installed.
-    unshare --net sh -c 'ip link set lo up && exec "$@"' sh \
-        chroot --userspec=tester:tester "$root" env -i PATH=/usr/local/bin:/usr/bin:/bin \
+    # those of the machine's own must stay out of reach. What the tests need is installed. And
+    # in mounts of its own whose root is the bare root itself, not a chroot: the kernel lets no
+    # chrooted process make a user namespace, and Chromium's sandbox needs one.
+    unshare --mount --propagation private --net sh -c '
+        ip link set lo up &&
+        mount --rbind "$1" "$1" && cd "$1" && pivot_root . . && umount -l . &&
+        shift && exec chroot "$@"' sh "$root" \
+        --userspec=tester:tester / env -i PATH=/usr/local/bin:/usr/bin:/bin \
         HOME=/home/tester USER=tester LOGNAME=tester LANG=C.UTF-8 sh -c "$command" \
         >"$mine/tests.log" 2>&1 || status=$?
     grep -E "tests passed|tests failed" "$mine/tests.log" || true
