@@ -261,7 +261,11 @@ EOF2
     grep -E "tests passed|tests failed" "$mine/tests.log" || true
     if [ "$status" -ne 0 ]; then
         tail -60 "$mine/tests.log" >&2
-        echo "scripts/test.sh ended with $status in the bare root ($mode)" >&2
+        keep="${TMPDIR:-/tmp}/namewise-clean-install-$mode-$(date +%s).log"
+        cp "$mine/tests.log" "$keep"
+        chown "$(stat -c %u:%g "$work")" "$keep"
+        echo "scripts/test.sh ended with $status in the bare root ($mode); its whole output is" \
+            "in $keep" >&2
         exit 1
     fi
     tree="$root/home/tester/namewise"
