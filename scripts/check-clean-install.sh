@@ -230,10 +230,17 @@ EOF2
     chmod 755 "$root/usr/local/bin/namewise-run-tests"
     command="namewise-run-tests"
     if [ "$mode" = desktop-tests ]; then
-        # The session of a desktop: its bus, the accessibility bus and the keyring running.
-        command="exec dbus-run-session -- sh -c 'export XDG_CURRENT_DESKTOP=XFCE; \
-            /usr/libexec/at-spi-bus-launcher --launch-immediately & \
-            gnome-keyring-daemon --start --components=secrets >/dev/null; $command'"
+        # The session of a desktop: a runtime folder as the login gives one, its bus, the
+        # accessibility bus (started by the bus, as a desktop's first program does) and the
+        # keyring running, all before the test command looks at the home and /tmp.
+        uid=$(chroot "$root" id -u tester)
+        mkdir -p "$root/run/user/$uid"
+        chmod 700 "$root/run/user/$uid"
+        chown "$uid:$uid" "$root/run/user/$uid"
+        command="export XDG_RUNTIME_DIR=/run/user/$uid XDG_CURRENT_DESKTOP=XFCE; \
+            exec dbus-run-session -- sh -c 'dbus-send --session --print-reply \
+            --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null && \
+            gnome-keyring-daemon --start --components=secrets >/dev/null && $command'"
     fi
     say "installing what the tests need there, as the user, through sudo (scripts/deps.sh test)"
     as_tester() {
