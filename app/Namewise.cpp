@@ -9,8 +9,25 @@
 #include "ui/qt/X11Window.h"
 
 #include <QApplication>
+#include <QtGlobal>
 
 namespace nw {
+
+namespace {
+
+// Qt's accessibility bridge reads whether a screen reader runs once, when the desktop's
+// accessibility bus appears, and never again: a screen reader started after the program (or
+// started again, as people do when it stalls) would hear nothing of it. The program cannot
+// bring Qt's bridge up later, so it asks for it from the start, as GTK's programs have it:
+// the bridge then joins the accessibility bus whenever there is one, and a screen reader that
+// comes later finds the program there.
+void hearableByAScreenReaderStartedLater()
+{
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+}
+
+}  // namespace
 
 int runNamewise(char* argv0)
 {
@@ -18,6 +35,7 @@ int runNamewise(char* argv0)
     static int qtArgc = 1;
     static char* qtArgv[] = {argv0, nullptr};
     ui::qt::x11::preferOverWayland();
+    hearableByAScreenReaderStartedLater();
     watchDisplay();
     QApplication app(qtArgc, qtArgv);
     displayOpened();

@@ -5,6 +5,12 @@
 # program there on a private Xvfb, and compares its opening window with the picture, pixel for
 # pixel. Everything it makes lives in one temporary folder, which it removes with every mount it
 # made.
+#     scripts/check-clean-install.sh                 the package, as above
+#     scripts/check-clean-install.sh tests           the README's test command, run in the bare
+#                                                    root by a user whom sudo lets install
+#     scripts/check-clean-install.sh desktop-tests   the same where a desktop's packages are
+#                                                    installed (dbus-x11, at-spi2-core, xfce4,
+#                                                    gnome-keyring) and a session bus runs
 #
 # Run it as yourself: the build stays yours, and only the steps in the bare root (debootstrap,
 # chroot, mount) are raised, through sudo, or with the su command it prints.
@@ -28,6 +34,12 @@ in_root() {
         for pid in $app $xvfb; do
             kill "$pid" 2>/dev/null || true
             wait "$pid" 2>/dev/null || true
+        done
+        # Whatever still runs in the root (a bus the tests' session left, say).
+        for p in /proc/[0-9]*; do
+            if [ "$(readlink "$p/root" 2>/dev/null)" = "$root" ]; then
+                kill -9 "${p#/proc/}" 2>/dev/null || true
+            fi
         done
         # Innermost first; a root with anything still mounted is never removed.
         for m in $(awk -v r="$root" 'index($2, r "/") == 1 { print $2 }' /proc/self/mounts |
@@ -104,6 +116,11 @@ EOF
     chmod 755 "$root/usr/sbin/policy-rc.d"
     mount -t proc proc "$root/proc"
 
+    if [ "$mode" != package ]; then
+        run_tests
+        return
+    fi
+
     deb=$(basename "$work"/deb/namewise_*.deb)
     cp "$work/deb/$deb" "$root/tmp/$deb"
     say "installing $deb there with apt-get"
@@ -171,41 +188,154 @@ EOF
     say "ok the installed program's opening window is the gallery's picture, pixel for pixel"
 }
 
-if [ "${1:-}" = "--in-root" ]; then
+# The README's test command in the bare root, as a user whom sudo lets install what it needs:
+# the work tree as it stands, copied there; with desktop-tests, a desktop's packages installed
+# first and the command run in a session bus of the user's.
+run_tests() {
+    # Chromium keeps its shared memory in /dev/shm; the root's own, removed with it.
+    mkdir -p "$root/dev/shm"
+    mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+    extra="sudo"
+    if [ "$mode" = desktop-tests ]; then
+        extra="$extra dbus-x11 at-spi2-core xfce4 gnome-keyring"
+    fi
+    say "installing $extra there"
+    # shellcheck disable=SC2086
+    if ! chroot "$root" sh -c "apt-get update -q && DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -q $extra" >"$mine/apt.log" 2>&1; then
+        tail -30 "$mine/apt.log" >&2
+        exit 1
+    fi
+    chroot "$root" useradd --create-home --shell /bin/sh tester
+    echo "tester ALL=(ALL) NOPASSWD: ALL" >"$root/etc/sudoers.d/tester"
+    mkdir "$root/home/tester/namewise"
+    tar -xf "$work/tree.tar" -C "$root/home/tester/namewise"
+    chroot "$root" chown -R tester:tester /home/tester/namewise
+    # The test command, with what the user's home and /tmp hold before and after it (the work
+    # tree and its builds apart, and the folder of the X servers' sockets, which the first X
+    # server makes for all): a test that leaves something there is a fault.
+    cat >"$root/usr/local/bin/namewise-run-tests" <<'EOF2'
+#!/bin/sh
+cd ~/namewise || exit 1
+held() {
+    find ~ /tmp \( -path ~/namewise -o -path /tmp/.X11-unix \) -prune -o -print |
+        LC_ALL=C sort >"$1"
+}
+held .traces-before
+status=0
+scripts/test.sh || status=$?
+held .traces-after
+exit $status
+EOF2
+    chmod 755 "$root/usr/local/bin/namewise-run-tests"
+    command="namewise-run-tests"
+    if [ "$mode" = desktop-tests ]; then
+        # The session of a desktop: a runtime folder as the login gives one, its bus, the
+        # accessibility bus (started by the bus, as a desktop's first program does) and the
+        # keyring running, all before the test command looks at the home and /tmp.
+        uid=$(chroot "$root" id -u tester)
+        mkdir -p "$root/run/user/$uid"
+        chmod 700 "$root/run/user/$uid"
+        chown "$uid:$uid" "$root/run/user/$uid"
+        command="export XDG_RUNTIME_DIR=/run/user/$uid XDG_CURRENT_DESKTOP=XFCE; \
+            exec dbus-run-session -- sh -c 'dbus-send --session --print-reply \
+            --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null && \
+            gnome-keyring-daemon --start --components=secrets >/dev/null && $command'"
+    fi
+    say "installing what the tests need there, as the user, through sudo (scripts/deps.sh test)"
+    as_tester() {
+        chroot --userspec=tester:tester "$root" env -i PATH=/usr/local/bin:/usr/bin:/bin \
+            HOME=/home/tester USER=tester LOGNAME=tester LANG=C.UTF-8 sh -c "$1"
+    }
+    if ! as_tester "cd ~/namewise && scripts/deps.sh test" >"$mine/deps.log" 2>&1; then
+        tail -30 "$mine/deps.log" >&2
+        exit 1
+    fi
+    say "running scripts/test.sh there as the user ($mode)"
+    status=0
+    # In a network of its own, with only the loopback up: the X servers and buses that the tests
+    # start there are reached through abstract sockets, which the network namespace holds, and
+    # those of the machine's own must stay out of reach. What the tests need is installed. And
+    # in mounts of its own whose root is the bare root itself, not a chroot: the kernel lets no
+    # chrooted process make a user namespace, and Chromium's sandbox needs one.
+    unshare --mount --propagation private --net sh -c '
+        ip link set lo up &&
+        mount --rbind "$1" "$1" && cd "$1" && pivot_root . . && umount -l . &&
+        shift && exec chroot "$@"' sh "$root" \
+        --userspec=tester:tester / env -i PATH=/usr/local/bin:/usr/bin:/bin \
+        HOME=/home/tester USER=tester LOGNAME=tester LANG=C.UTF-8 sh -c "$command" \
+        >"$mine/tests.log" 2>&1 || status=$?
+    grep -E "tests passed|tests failed" "$mine/tests.log" || true
+    if [ "$status" -ne 0 ]; then
+        tail -60 "$mine/tests.log" >&2
+        keep="${TMPDIR:-/tmp}/namewise-clean-install-$mode-$(date +%s).log"
+        cp "$mine/tests.log" "$keep"
+        chown "$(stat -c %u:%g "$work")" "$keep"
+        echo "scripts/test.sh ended with $status in the bare root ($mode); its whole output is" \
+            "in $keep" >&2
+        exit 1
+    fi
+    tree="$root/home/tester/namewise"
+    left=$(LC_ALL=C comm -13 "$tree/.traces-before" "$tree/.traces-after")
+    if [ -n "$left" ]; then
+        echo "scripts/test.sh left these in the user's home or /tmp ($mode):" >&2
+        echo "$left" >&2
+        exit 1
+    fi
+    say "ok scripts/test.sh passed in the bare root ($mode) and left nothing in the user's" \
+        "home or /tmp"
+}
+
+mode=${1:-package}
+if [ "$mode" = "--in-root" ]; then
     [ "$(id -u)" -eq 0 ] || {
         echo "check-clean-install: --in-root needs root" >&2
         exit 1
     }
+    work=$2
     started=$3
-    in_root "$2"
+    mode=${4:-package}
+    in_root "$work"
     exit 0
 fi
+case "$mode" in
+package | tests | desktop-tests) ;;
+*)
+    echo "usage: scripts/check-clean-install.sh [tests|desktop-tests]" >&2
+    exit 2
+    ;;
+esac
 
 scripts/deps.sh clean-install
 work=$(mktemp -d "${TMPDIR:-/tmp}/namewise-clean-install.XXXXXX")
 trap 'rm -rf --one-file-system "$work"' EXIT
 trap 'exit 130' INT TERM
 
-say "building the package and the gallery"
-if [ ! -f build/CMakeCache.txt ]; then
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [ "$mode" != package ]; then
+    # The work tree's files as they stand, without its builds.
+    git ls-files -z | xargs -0 tar -cf "$work/tree.tar"
+else
+    say "building the package and the gallery"
+    if [ ! -f build/CMakeCache.txt ]; then
+        cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAMEWISE_WERROR=ON >/dev/null
+    fi
+    cmake --build build -j"$(nproc)" --target namewise namewise-gallery namewise-docs >/dev/null
+    cpack --config build/CPackConfig.cmake -B "$work/deb" >"$work/cpack.log" 2>&1 || {
+        cat "$work/cpack.log" >&2
+        exit 1
+    }
+    rm -rf "$work/deb/_CPack_Packages"
+    build/namewise-gallery "$work/gallery"
 fi
-cmake --build build -j"$(nproc)" --target namewise namewise-gallery namewise-docs >/dev/null
-cpack --config build/CPackConfig.cmake -B "$work/deb" >"$work/cpack.log" 2>&1 || {
-    cat "$work/cpack.log" >&2
-    exit 1
-}
-rm -rf "$work/deb/_CPack_Packages"
-build/namewise-gallery "$work/gallery"
 
 if [ "$(id -u)" -eq 0 ]; then
-    "$top/scripts/check-clean-install.sh" --in-root "$work" "$started"
+    "$top/scripts/check-clean-install.sh" --in-root "$work" "$started" "$mode"
 elif command -v sudo >/dev/null 2>&1; then
-    sudo "$top/scripts/check-clean-install.sh" --in-root "$work" "$started"
+    sudo "$top/scripts/check-clean-install.sh" --in-root "$work" "$started" "$mode"
 else
     echo "Making the bare root needs root, and this machine has no sudo. Run, with root's" >&2
     echo "password:" >&2
-    echo "    su -c '$top/scripts/check-clean-install.sh --in-root $work $started'" >&2
+    echo "    su -c '$top/scripts/check-clean-install.sh --in-root $work $started $mode'" >&2
     echo "and remove $work afterwards." >&2
     trap - EXIT
     exit 1

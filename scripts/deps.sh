@@ -5,6 +5,9 @@
 #     scripts/deps.sh test           the program's, the page's, and what building and running
 #                                    the tests needs
 #     scripts/deps.sh clean-install  that, and what scripts/check-clean-install.sh needs
+#     scripts/deps.sh clang          what the tests need, and clang 14 (.ci/run)
+#     scripts/deps.sh stress         what the tests need, and stress-ng for
+#                                    scripts/stress-suite.sh
 # Run it as yourself: only apt-get is raised, through sudo where the machine has it; elsewhere
 # it prints the one command to run as root.
 set -eu
@@ -88,9 +91,21 @@ python3-numpy
 "
 
 # Making a bare Debian root and comparing a picture of the program's window there.
+# The tests run there in a network of their own (iproute2).
 clean_install_packages="
 debootstrap
 imagemagick
+iproute2
+"
+
+# The other compiler that continuous integration builds with (.ci/run).
+clang_packages="
+clang-14
+"
+
+# Loading every core while the suite runs again and again (scripts/stress-suite.sh).
+stress_packages="
+stress-ng
 "
 
 case "${1:-}" in
@@ -98,8 +113,10 @@ run) packages=$run_packages ;;
 web) packages=$web_packages ;;
 test) packages="$run_packages $test_packages $web_packages $web_test_packages" ;;
 clean-install) packages="$run_packages $test_packages $clean_install_packages" ;;
+clang) packages="$run_packages $test_packages $clang_packages" ;;
+stress) packages="$run_packages $test_packages $web_packages $web_test_packages $stress_packages" ;;
 *)
-    echo "usage: scripts/deps.sh run|web|test|clean-install" >&2
+    echo "usage: scripts/deps.sh run|web|test|clean-install|clang|stress" >&2
     exit 2
     ;;
 esac
@@ -120,21 +137,29 @@ for p in $packages; do
     # on the disk already.
     case $(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null) in
     installed | triggers-pending | triggers-awaited | half-configured | unpacked) ;;
-    *) missing="$missing $p" ;;
+    # A package that two lists name is asked for once.
+    *) case "$missing " in *" $p "*) ;; *) missing="$missing $p" ;; esac ;;
     esac
 done
 [ -z "$missing" ] && exit 0
 
-if [ "$(id -u)" -eq 0 ]; then
-    as_root=""
-elif command -v sudo >/dev/null 2>&1; then
-    as_root="sudo"
-else
+ask_root() {
     echo "Namewise needs Debian packages that this machine lacks:$missing" >&2
-    echo "Only root can install them, and this machine has no sudo. Run, with root's password:" >&2
+    echo "Only root can install them, and $1. Run, with root's password:" >&2
     echo "    su -c 'apt-get update && apt-get install -y --no-install-recommends$missing'" >&2
     echo "and then this command again." >&2
     exit 1
+}
+
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=""
+elif ! command -v sudo >/dev/null 2>&1; then
+    ask_root "this machine has no sudo"
+# Asks for the password once, before apt runs; a user whom sudo refuses is told what to run.
+elif ! sudo -v; then
+    ask_root "sudo does not let you"
+else
+    as_root="sudo"
 fi
 
 apt_get() {

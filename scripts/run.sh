@@ -8,7 +8,8 @@ scripts/deps.sh run
 if [ -f build/CMakeCache.txt ]; then
     cmake -S . -B build >/dev/null
 else
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAMEWISE_TESTS=OFF >/dev/null
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAMEWISE_WERROR=ON -DNAMEWISE_TESTS=OFF \
+        >/dev/null
 fi
 cmake --build build -j"$(nproc)" --target namewise
 exec build/namewise

@@ -72,8 +72,8 @@ export NODE_PATH=/usr/share/nodejs
 if [ -f build-web/CMakeCache.txt ]; then
     emcmake cmake -S . -B build-web >/dev/null
 else
-    emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DNAMEWISE_QT=OFF \
-        -DNAMEWISE_TESTS=OFF >/dev/null
+    emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DNAMEWISE_WERROR=ON \
+        -DNAMEWISE_QT=OFF -DNAMEWISE_TESTS=OFF >/dev/null
 fi
 cmake --build build-web -j"$(nproc)" --target namewise-page
 [ -z "$port" ] && exit 0

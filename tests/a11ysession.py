@@ -1,6 +1,7 @@
 """A private desktop session for the tests that read the real program as a screen reader does:
-Xvfb, a session bus and the accessibility bus with accessibility switched on, and private HOME
-and XDG folders under a temporary folder."""
+Xvfb, a session bus and the accessibility bus with accessibility switched on (or left off, as
+on a desktop where no screen reader has run yet), and private HOME and XDG folders under a
+temporary folder."""
 
 import os
 import subprocess
@@ -11,7 +12,7 @@ from xserver import sanitizer_env, start_xvfb
 TIMEOUT = 15.0
 
 
-def start_session(tmp):
+def start_session(tmp, accessibility=True):
     """Returns the session's environment and the processes started, in the order started.
     Raises RuntimeError when the accessibility bus does not come up."""
     env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": f"{tmp}/home",
@@ -33,7 +34,7 @@ def start_session(tmp):
         while subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
                               "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
                               "string:org.a11y.Status", "string:IsEnabled",
-                              "variant:boolean:true"],
+                              f"variant:boolean:{'true' if accessibility else 'false'}"],
                              env=env, stdout=subprocess.DEVNULL,
                              stderr=subprocess.DEVNULL).returncode:
             if time.monotonic() > deadline:

@@ -30,6 +30,14 @@ def sanitizer_env():
     return {k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")}
 
 
+def no_session_bus(tmp):
+    """The session bus address of a program that is to have none: a socket in the test's folder
+    `tmp` that nothing listens on. Without an address, libdbus starts a bus through dbus-launch
+    wherever dbus-x11 is installed, a bus that outlives the program; with a session bus the
+    desktop's, the test would depend on what runs there."""
+    return {"DBUS_SESSION_BUS_ADDRESS": f"unix:path={tmp}/no-session-bus"}
+
+
 def start_wm(name, env, timeout=20.0):
     """Starts the window manager `name` ("openbox", "xfwm4", "lagging", the tests' own one
     that lags behind, or "unfocusing", the same one giving no window the focus) on env["DISPLAY"] in a process group of its own (end it with stop_group)

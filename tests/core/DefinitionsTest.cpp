@@ -25,14 +25,17 @@ struct Json {
     double number = 0;
     std::string text;
     std::vector<Json> items;
-    std::vector<std::pair<std::string, Json>> fields;
+    // An object's fields in their order, as keys and their values side by side: a pair holding
+    // the type being defined does not build with clang.
+    std::vector<std::string> keys;
+    std::vector<Json> values;
 
     bool isNull() const { return kind == Null; }
     const Json& operator[](std::string_view key) const
     {
-        for (const auto& [k, v] : fields)
-            if (k == key)
-                return v;
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (keys[i] == key)
+                return values[i];
         throw std::runtime_error("no field " + std::string(key));
     }
     int integer() const
@@ -170,7 +173,8 @@ private:
                 space();
                 std::string key = string();
                 expect(':');
-                v.fields.emplace_back(std::move(key), value());
+                v.keys.push_back(std::move(key));
+                v.values.push_back(value());
             } while (take(','));
             expect('}');
         } else if (c == '[') {

@@ -3,7 +3,10 @@
 keyboard: Orca runs with its debug log on Xvfb, in a private D-Bus session with accessibility
 on, and each step presses keys and reads the speech that Orca logs after them.
 
-usage: orca_test.py NAMEWISE
+usage: orca_test.py NAMEWISE [late]
+With `late`, Orca starts only once the program shows its opening window, on a desktop where no
+screen reader has run yet, and is then started again, as people do when it stalls: each time it
+hears the next window's question.
 Set NAMEWISE_ORCA_LOG to a file name to keep Orca's debug log there.
 """
 
@@ -116,8 +119,62 @@ def stepper(ears, env):
     return step
 
 
+def start_orca(env, log):
+    """Starts Orca with its log in `log`; returns the process and a Listener, once Orca has
+    said it is on."""
+    orca = subprocess.Popen(["/usr/bin/python3", "-c", LAUNCH, log], env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    ears = Listener(log)
+    try:
+        ears.hear(0, ["Screen reader on"], "Orca starting")
+    except BaseException:
+        stop([orca])
+        raise
+    return orca, ears
+
+
+def late(namewise):
+    tmp = tempfile.mkdtemp()
+    procs = []
+    try:
+        # Accessibility off, as on a desktop where no screen reader has run since it started.
+        env, procs = start_session(tmp, accessibility=False)
+        app = subprocess.Popen([namewise], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+        procs.append(app)
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                        "^Namewise Version 5$"], env=env, check=True, timeout=TIMEOUT,
+                       stdout=subprocess.DEVNULL)
+        for run, (keys, expected) in enumerate([
+                ("alt+n", ["What category is the name?", "Cultivar", "selected radio button"]),
+                ("alt+n", ["When was the name published?", "Next push button"])]):
+            what = "Orca started after the program" if run == 0 else "Orca started again"
+            orca, ears = start_orca(env, f"{tmp}/orca{run}.log")
+            try:
+                mark = ears.size()
+                subprocess.run(["xdotool", "key", "--clearmodifiers", keys], env=env, check=True)
+                said = ears.hear(mark, expected, what)
+                print(f"ok {what}: {' | '.join(said)}")
+            finally:
+                stop([orca])
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+b", "alt+b", "alt+x"],
+                       env=env, check=True)
+        if app.wait(timeout=TIMEOUT) != 0:
+            raise Failure("namewise did not end cleanly on Exit")
+        print("ok exit")
+    except (Failure, RuntimeError, subprocess.TimeoutExpired,
+            subprocess.CalledProcessError) as e:
+        print(f"FAIL: {e}")
+        sys.exit(1)
+    finally:
+        stop(procs)
+        shutil.rmtree(tmp, ignore_errors=True)
+
+
 def main():
     namewise = sys.argv[1]
+    if sys.argv[2:] == ["late"]:
+        return late(namewise)
     tmp = tempfile.mkdtemp()
     procs = []
     log = f"{tmp}/orca.log"

@@ -36,7 +36,7 @@ import xml.etree.ElementTree as ET
 
 sys.dont_write_bytecode = True  # nothing left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from xserver import sanitizer_env, start_xvfb  # noqa: E402
+from a11ysession import start_session, stop  # noqa: E402
 
 SKIP = 77
 TIMEOUT = 15.0
@@ -240,21 +240,32 @@ def packaged_program(deb, root):
     return os.path.join(root, "usr/bin/namewise")
 
 
-def optimised_build(build):
+def cached(build, name):
+    """The value of `name` in the build's CMake cache, or ""."""
     with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as f:
-        found = re.search(r"^CMAKE_BUILD_TYPE:\w+=(.*)$", f.read(), re.M)
-    return found is not None and found.group(1) not in ("", "Debug")
+        found = re.search(rf"^{name}:\w+=(.*)$", f.read(), re.M)
+    return found.group(1) if found else ""
+
+
+def fortifying_build(build):
+    """Whether the build's compiler checks libc calls: only where it optimises, and not clang,
+    which fortifies none of the calls the program makes (the printf family needs GCC's
+    __va_arg_pack), so that lintian finds no checked call to tell it by."""
+    compiler = os.path.basename(os.path.realpath(cached(build, "CMAKE_CXX_COMPILER")))
+    return cached(build, "CMAKE_BUILD_TYPE") not in ("", "Debug") and "clang" not in compiler
 
 
 def check_deb_lintian(build, app_id, version, program):
     with tempfile.TemporaryDirectory() as tmp:
         deb = build_deb(build, os.path.join(tmp, "deb"))
         # Every tag at every level, the pedantic ones and the merely informative ones included.
+        # Its own temporary files go into the check's folder, which is removed.
         p = run("lintian", "--no-cfg", "--display-info", "--pedantic", "--display-experimental",
-                "--tag-display-limit", "0", deb, check=False)
+                "--tag-display-limit", "0", deb, check=False, env=dict(os.environ, TMPDIR=tmp))
         tags = [line for line in p.stdout.splitlines() if re.match(r"[EWIPXO]: ", line)]
-        if not optimised_build(build):
-            # Checked libc calls need the optimiser; a debug build is tested, never shipped.
+        if not fortifying_build(build):
+            # Checked libc calls need the optimiser, and GCC; a debug build is tested, never
+            # shipped, and Debian builds its packages with GCC.
             tags = [t for t in tags if "hardening-no-fortify-functions" not in t]
         if tags or p.returncode not in (0, 1):
             raise Failure(f"lintian (exit {p.returncode}):\n{p.stdout}{p.stderr}")
@@ -370,21 +381,18 @@ def wait_for_window(title, env, app):
     raise Failure(f"no window '{title}' within {TIMEOUT}s")
 
 
-def private_env(tmp, display, path):
-    """An environment of a person's session that shares nothing with the machine's own: a
-    home, caches and a runtime folder of its own."""
-    home = os.path.join(tmp, "home")
-    os.makedirs(home, 0o700, exist_ok=True)
-    return {"PATH": path, "DISPLAY": display, "HOME": home, "XDG_RUNTIME_DIR": home,
-            "XDG_CONFIG_HOME": home, "XDG_CACHE_HOME": home, "XDG_DATA_HOME": home,
-            "LANG": "C.UTF-8", **sanitizer_env()}
-
-
 def start_and_exit(argv, tmp, path="/usr/bin:/bin", runs=1, traced=False):
-    """Starts argv on a private Xvfb `runs` times in a row, each time until the opening window
-    shows, and leaves it by Exit; returns the WM_CLASS of the opening window."""
-    xvfb, display = start_xvfb(cwd=tmp)
-    env = private_env(tmp, display, path)
+    """Starts argv `runs` times in a row in a private session of a person's desktop with
+    accessibility on (Xvfb, a session bus and the accessibility bus, a home, caches and a
+    runtime folder of its own, shared with nothing of the machine's), each time until the
+    opening window shows, and leaves it by Exit; returns the WM_CLASS of the opening window.
+    The session's buses are not the program's children, so a traced start follows the program
+    alone, and they end with the session. The caches are `tmp`'s, the same for every call, so
+    that a first start fills the font cache for the next."""
+    env, session = start_session(tempfile.mkdtemp(dir=tmp))
+    env["PATH"] = path
+    env["XDG_CACHE_HOME"] = os.path.join(tmp, "cache")
+    os.makedirs(env["XDG_CACHE_HOME"], 0o700, exist_ok=True)
     if traced:
         # The leak check of a sanitizer build cannot run under ptrace, and a sanitizer build runs
         # it unless told not to; the untraced starts still make it. Other builds ignore this.
@@ -406,8 +414,7 @@ def start_and_exit(argv, tmp, path="/usr/bin:/bin", runs=1, traced=False):
                     app.wait()
         return wm_class
     finally:
-        xvfb.terminate()
-        xvfb.wait()
+        stop(session)
 
 
 # Files that the platform reads when they are there but the program does not need: without them

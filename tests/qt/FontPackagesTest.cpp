@@ -81,7 +81,8 @@ TEST(FontPackages, EveryFaceDrawnComesFromAPackageTheDebianPackageDependsOn)
         for (const std::string& file :
              linesOf("fc-list --format '%{file}\\n' " + quotedForShell(family))) {
             files[family].push_back(file);
-            all += " " + quotedForShell(file);
+            all += ' ';
+            all += quotedForShell(file);
         }
     std::map<std::string, std::set<std::string>> owners;  // file -> packages
     for (const std::string& line : linesOf("dpkg-query -S" + all + " 2>/dev/null")) {

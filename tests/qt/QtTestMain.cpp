@@ -10,6 +10,9 @@
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // No session bus or accessibility bus: none of the tester's, and none started for them.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/namewise-no-session-bus", 1);
+    unsetenv("AT_SPI_BUS_ADDRESS");
     testing::InitGoogleTest(&argc, argv);
     // A death test runs again from the start in a child, where it makes its own application.
     GTEST_FLAG_SET(death_test_style, "threadsafe");

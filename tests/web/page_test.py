@@ -140,15 +140,21 @@ class Keyboard(Browser):
         self.assertEqual(page.active(), "frmCatHelp")
         page.keys(Keys.ESCAPE)  # does nothing
         self.assertEqual(page.active(), "frmCatHelp")
-        # A held Return: the first press answers, the repeats do nothing.
-        self.page.js("""
-            const t = document.activeElement;
-            const key = (repeat) => t.dispatchEvent(new KeyboardEvent('keydown',
-                {key: 'Enter', code: 'Enter', repeat: repeat, bubbles: true}));
-            key(false); for (let i = 0; i < 10; i++) key(true);""")
-        page.idle()
-        self.assertEqual(page.active(), "frmCategory")
-        self.assertEqual(page.log()[-2:], ["hide frmCatHelp", "activate frmCategory"])
+        # A held Return or Space on the help's button: the first press answers, the repeats do
+        # nothing. An odd number of repeats, so that answering each would end on the help again.
+        for key, code in [("Enter", "Enter"), (" ", "Space")]:
+            with self.subTest(key=code):
+                if page.active() != "frmCatHelp":
+                    page.keys((Keys.ALT, "d"))
+                    self.assertEqual(page.active(), "frmCatHelp")
+                seen = len(page.log())
+                self.page.js("""
+                    const t = document.activeElement;
+                    const key = (repeat) => t.dispatchEvent(new KeyboardEvent('keydown',
+                        {key: arguments[0], code: arguments[1], repeat: repeat, bubbles: true}));
+                    key(false); for (let i = 0; i < 9; i++) key(true);""", key, code)
+                page.idle()
+                self.assertEqual(page.log()[seen:], ["hide frmCatHelp", "activate frmCategory"])
 
     def test_a_double_click_is_answered_once(self):
         # The road of a script to its first check box, which a double click then ticks or

@@ -127,6 +127,8 @@ class Pictures(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.gallery = pathlib.Path(tempfile.mkdtemp(prefix="namewise-gallery-"))
+        # Removed also when this fails half-way, as tearDownClass would not.
+        cls.addClassCleanup(shutil.rmtree, cls.gallery, True)
         subprocess.run([NATIVE_GALLERY, str(cls.gallery)], check=True, timeout=120,
                        capture_output=True)
         cls.shots = {}
@@ -143,10 +145,6 @@ class Pictures(unittest.TestCase):
                 cls.rects[name] = page.js(RECTS, name)
                 page.js("Module.nwGallery.next()")
             cls.errors = page.errors()
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.gallery, ignore_errors=True)
 
     @staticmethod
     def wait(page):

@@ -59,7 +59,24 @@ class Page:
 
     def __init__(self, address, width=1024, height=768, extra=(), load_strategy="normal"):
         self.address = address
-        self.profile = tempfile.mkdtemp(prefix="namewise-chromium-")
+        # The profile, and a home, caches and settings of its own, so that Chromium writes
+        # nothing into the tester's (its crash reports, dconf's cache); no session bus, so that
+        # it asks nothing of the desktop's services.
+        self.folder = tempfile.mkdtemp(prefix="namewise-chromium-")
+        try:
+            self._start(width, height, extra)
+        except BaseException:
+            shutil.rmtree(self.folder, ignore_errors=True)
+            raise
+
+    def _start(self, width, height, extra):
+        self.profile = os.path.join(self.folder, "profile")
+        home = os.path.join(self.folder, "home")
+        os.mkdir(home, 0o700)
+        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=f"{home}/.config",
+                   XDG_CACHE_HOME=f"{home}/.cache", XDG_DATA_HOME=f"{home}/.local/share",
+                   XDG_RUNTIME_DIR=home, TMPDIR=home,
+                   DBUS_SESSION_BUS_ADDRESS=f"unix:path={self.folder}/no-session-bus")
         o = webdriver.ChromeOptions()
         o.binary_location = chromium()
         for a in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -74,14 +91,15 @@ class Page:
         # "none": the driver goes on without waiting for a page to finish loading.
         o.page_load_strategy = load_strategy
         self.driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or
-                                                       "/usr/bin/chromedriver"), options=o)
+                                                       "/usr/bin/chromedriver", env=env),
+                                       options=o)
         self.driver.set_script_timeout(30)
 
     def close(self):
         try:
             self.driver.quit()
         finally:
-            shutil.rmtree(self.profile, ignore_errors=True)
+            shutil.rmtree(self.folder, ignore_errors=True)
 
     def __enter__(self):
         return self
@@ -144,14 +162,12 @@ class PageCase(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
+        # Class cleanups run also when this fails half-way, as tearDownClass would not.
         cls.server = served(cls.folder)
         cls.address = cls.server.__enter__()
+        cls.addClassCleanup(cls.server.__exit__, None, None, None)
         cls.page = Page(cls.address)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.page.close()
-        cls.server.__exit__(None, None, None)
+        cls.addClassCleanup(cls.page.close)
 
     def setUp(self):
         self.page.open()

@@ -13,7 +13,7 @@ import tempfile
 
 sys.dont_write_bytecode = True  # nothing left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from xserver import sanitizer_env, start_xvfb  # noqa: E402
+from xserver import no_session_bus, sanitizer_env, start_xvfb  # noqa: E402
 
 
 def main():
@@ -22,7 +22,7 @@ def main():
         xvfb, display = start_xvfb(cwd=tmp)
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "DISPLAY": display, "HOME": tmp,
                "XDG_RUNTIME_DIR": tmp, "XDG_CONFIG_HOME": tmp, "XDG_CACHE_HOME": tmp,
-               "TMPDIR": tmp, "LANG": "C.UTF-8", **sanitizer_env()}
+               "TMPDIR": tmp, "LANG": "C.UTF-8", **sanitizer_env(), **no_session_bus(tmp)}
         try:
             for extra in ([], ["--cold"]):
                 out = subprocess.run([bench, "-n", "2", *extra, namewise, minimal], env=env,

@@ -17,7 +17,8 @@ import time
 
 sys.dont_write_bytecode = True  # nothing left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from xserver import Lines, sanitizer_env, start_wm, start_xvfb, stop_group  # noqa: E402
+from xserver import (Lines, no_session_bus, sanitizer_env, start_wm, start_xvfb,  # noqa: E402
+                     stop_group)
 
 TIMEOUT = 15.0
 # Long enough for any window the program would still show to have appeared.
@@ -72,7 +73,8 @@ class Desktop:
         self.xvfb, display = start_xvfb(cwd=tmp)
         self.env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "DISPLAY": display,
                     "HOME": tmp, "XDG_RUNTIME_DIR": tmp, "XDG_CONFIG_HOME": tmp,
-                    "XDG_CACHE_HOME": tmp, "LANG": "C.UTF-8", **sanitizer_env()}
+                    "XDG_CACHE_HOME": tmp, "LANG": "C.UTF-8", **sanitizer_env(),
+                    **no_session_bus(tmp)}
         try:
             # The watcher first: a server left by its last client starts again at its first
             # screen layout.

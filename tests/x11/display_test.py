@@ -13,7 +13,7 @@ import tempfile
 
 sys.dont_write_bytecode = True  # nothing left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from xserver import sanitizer_env, start_xvfb  # noqa: E402
+from xserver import no_session_bus, sanitizer_env, start_xvfb  # noqa: E402
 
 TIMEOUT = 30.0
 SPLASH = "Namewise Version 5"
@@ -27,7 +27,7 @@ def session(tmp, **names):
     """A session of the test's own; `names` are the displays it names."""
     return {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": tmp,
             "XDG_RUNTIME_DIR": tmp, "XDG_CONFIG_HOME": tmp, "XDG_CACHE_HOME": tmp,
-            "LANG": "C.UTF-8", **sanitizer_env(), **names}
+            "LANG": "C.UTF-8", **sanitizer_env(), **no_session_bus(tmp), **names}
 
 
 def ends_with(namewise, env, line, during=None):
@@ -60,11 +60,17 @@ def not_named(namewise, tmp):
 def not_answering(namewise, tmp):
     # Displays whose sockets would be in the test's own folder, where nothing listens.
     x = os.path.join(tmp, "no-server") + ":0"
-    ends_with(namewise, session(tmp, DISPLAY=x),
-              f"namewise: cannot open a window: no X server answers at {x} (DISPLAY)")
-    ends_with(namewise, session(tmp, WAYLAND_DISPLAY="wayland-none"),
-              "namewise: cannot open a window: no Wayland compositor answers at wayland-none "
-              "(WAYLAND_DISPLAY)")
+    no_x = f"namewise: cannot open a window: no X server answers at {x} (DISPLAY)"
+    no_wayland = ("namewise: cannot open a window: no Wayland compositor answers at "
+                  "wayland-none (WAYLAND_DISPLAY)")
+    # A platform named decides whose display is blamed, whatever else is named.
+    for names, line in [({"DISPLAY": x}, no_x),
+                        ({"WAYLAND_DISPLAY": "wayland-none"}, no_wayland),
+                        ({"QT_QPA_PLATFORM": "wayland", "DISPLAY": x,
+                          "WAYLAND_DISPLAY": "wayland-none"}, no_wayland),
+                        ({"QT_QPA_PLATFORM": "xcb", "DISPLAY": x,
+                          "WAYLAND_DISPLAY": "wayland-none"}, no_x)]:
+        ends_with(namewise, session(tmp, **names), line)
 
 
 def opening_window(env):

@@ -13,7 +13,7 @@ import time
 
 sys.dont_write_bytecode = True  # nothing left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from xserver import Lines, sanitizer_env, start_xvfb  # noqa: E402
+from xserver import Lines, no_session_bus, sanitizer_env, start_xvfb  # noqa: E402
 
 TIMEOUT = 15.0
 
@@ -26,7 +26,7 @@ def main():
         xvfb, display = start_xvfb(cwd=tmp)
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "DISPLAY": display, "HOME": tmp,
                "XDG_RUNTIME_DIR": tmp, "XDG_CONFIG_HOME": tmp, "XDG_CACHE_HOME": tmp,
-               "LANG": "C.UTF-8", **sanitizer_env()}
+               "LANG": "C.UTF-8", **sanitizer_env(), **no_session_bus(tmp)}
         watcher = subprocess.Popen([xwatch], env=env, stdout=subprocess.PIPE, text=True)
         events = Lines(watcher.stdout, AssertionError, TIMEOUT)
         app = None

@@ -16,7 +16,7 @@ import time
 sys.dont_write_bytecode = True  # nothing left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from desktop_test import Failure, Lines  # noqa: E402
-from xserver import sanitizer_env, stop_group  # noqa: E402
+from xserver import no_session_bus, sanitizer_env, stop_group  # noqa: E402
 
 TIMEOUT = 20.0
 SPLASH = "Namewise Version 5"
@@ -48,7 +48,7 @@ def main():
         log = os.path.join(tmp, "weston.log")
         base = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": tmp,
                 "XDG_RUNTIME_DIR": tmp, "XDG_CONFIG_HOME": tmp, "XDG_CACHE_HOME": tmp,
-                "LANG": "C.UTF-8", "NO_AT_BRIDGE": "1", **sanitizer_env()}
+                "LANG": "C.UTF-8", "NO_AT_BRIDGE": "1", **sanitizer_env(), **no_session_bus(tmp)}
         # weston chooses the X display for XWayland itself and says which in its log.
         weston = subprocess.Popen(
             ["weston", "--backend=headless-backend.so", f"--socket={socket}", "--xwayland",

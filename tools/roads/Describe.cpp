@@ -33,8 +33,13 @@ std::string wordList(const std::vector<std::string>& words, std::string_view con
 {
     std::string out;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0)
-            out += i + 1 == words.size() ? " " + std::string(conjunction) + " " : ", ";
+        if (i + 1 == words.size() && i > 0) {
+            out += ' ';
+            out += conjunction;
+            out += ' ';
+        } else if (i > 0) {
+            out += ", ";
+        }
         out += words[i];
     }
     return out;

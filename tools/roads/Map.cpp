@@ -263,7 +263,8 @@ std::string graph(const Enumeration& e)
         }
     const int last = windowsInOrder(e, {}).back();
     int gate = -1;
-    for (const auto& [w, d] : depth) {
+    for (const auto& [window, d] : depth) {
+        const int w = window;  // a lambda of clang 14 cannot capture a structured binding
         const bool everyRoad = std::all_of(e.roads.begin(), e.roads.end(), [&](const Road& r) {
             const auto on = [&](int x) {
                 return std::any_of(r.visits.begin(), r.visits.end(),

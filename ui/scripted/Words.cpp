@@ -46,6 +46,13 @@ std::string escaped(std::string_view text)
     return out;
 }
 
-std::string quoted(std::string_view text) { return "\"" + escaped(text) + "\""; }
+std::string quoted(std::string_view text)
+{
+    // Built by appending: GCC 12 at -O3 warns wrongly of overlapping copies in `"\"" + s`.
+    std::string out = "\"";
+    out += escaped(text);
+    out += '"';
+    return out;
+}
 
 }  // namespace nw::ui
