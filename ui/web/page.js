@@ -539,18 +539,16 @@ Module.nwPage = (function () {
       sharpen(w);
       draw(w);
     },
-    // The active window's keys (names as keyName gives them, by spaces), its text to copy and
-    // its name, after each change to it.
-    keys(id, keys, text, name) {
+    // The active window's keys (names as keyName gives them, by spaces) and its text to copy,
+    // after each change to it.
+    keys(id, keys, text) {
       taken = new Set(keys.split(" ").filter(Boolean));
       copyText = text;
-      document.title = name ? name + " - Namewise" : "Namewise";
     },
     ended() {
       running = false;
       taken = new Set();
       copyText = "";
-      document.title = "Namewise";
       queue.length = 0;
       for (const w of windows) if (w) w.root.hidden = true;
       delete document.documentElement.dataset.active;
