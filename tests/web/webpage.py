@@ -64,12 +64,12 @@ class Page:
         # it asks nothing of the desktop's services.
         self.folder = tempfile.mkdtemp(prefix="namewise-chromium-")
         try:
-            self._start(width, height, extra)
+            self._start(width, height, extra, load_strategy)
         except BaseException:
             shutil.rmtree(self.folder, ignore_errors=True)
             raise
 
-    def _start(self, width, height, extra):
+    def _start(self, width, height, extra, load_strategy):
         self.profile = os.path.join(self.folder, "profile")
         home = os.path.join(self.folder, "home")
         os.mkdir(home, 0o700)
