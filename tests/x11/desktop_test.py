@@ -175,6 +175,17 @@ class Desktop:
                               + (f", not on {title}" if title else ""))
             time.sleep(0.1)
 
+    def framed(self, title):
+        """Waits within TIMEOUT for the manager to have taken the window into a frame."""
+        window = self.window(title)
+        deadline = time.monotonic() + TIMEOUT
+        while "(the root window)" in next(
+                (line for line in self.run(["xwininfo", "-tree", "-id", window]).splitlines()
+                 if "Parent window id" in line), "(the root window)"):
+            if time.monotonic() > deadline:
+                raise Failure(f"{title} was never framed")
+            time.sleep(0.05)
+
     def focused(self, title):
         """Waits within TIMEOUT for the window with this title to have the focus."""
         deadline = time.monotonic() + TIMEOUT
@@ -668,8 +679,10 @@ def late_manager(d, wm):
             d.wm = None
             d.events.maps(quiet=QUIET / 2)
         d.wm = start_wm(wm, d.env)
-        # Typed at once, while the manager takes the window into its frame (and shows windows
-        # of its own).
+        # Typed at once once the manager has framed the window, while it settles the focus (and
+        # shows windows of its own). Before the frame, a key goes to the manager's own window
+        # as it starts up, whatever the program does, and the sooner the busier the machine.
+        d.framed(road[2 * start - 1][1] if start else SPLASH)
         for keys, title in road[2 * start:2 * start + 2]:
             d.key(*keys)
             came = [t for t in d.events.maps(until=title) if t.startswith(("frm", SPLASH))]
