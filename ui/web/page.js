@@ -328,22 +328,37 @@ Module.nwPage = (function () {
   // and then the control. A window that stays active is not told again. The control waits two
   // frames and then a while more: a screen reader passes over a focus that another has followed
   // by the time it comes to it, and the browser may hand both on together when it is busy (as
-  // when the page's title changes with the window).
+  // when the page's title changes with the window). Before the first window the page itself
+  // takes the focus, as long: a screen reader that comes to the program (the application the
+  // page is) passes the keys on to it from then on, whether or not it has yet heard that the page
+  // has loaded.
   const tellMs = 150;
   let arrival = null, arrived = null;
   function arrive(w) {
     if (arrived === w && w.root.contains(document.activeElement)) return;
+    const first = arrived === null;
     arrived = w;
     const a = arrival = { w, target: null };
-    w.root.tabIndex = -1;
-    ownFocus(w.root);
     document.documentElement.dataset.arriving = "1";
-    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
+    const tell = () => {
       if (arrival !== a) return;
-      arrival = null;
-      delete document.documentElement.dataset.arriving;
-      if (a.target && w.shown) ownFocus(a.target);
-    }, tellMs)));
+      document.body.removeAttribute("tabindex");
+      w.root.tabIndex = -1;
+      ownFocus(w.root);
+      later(() => {
+        if (arrival !== a) return;
+        arrival = null;
+        delete document.documentElement.dataset.arriving;
+        if (a.target && w.shown) ownFocus(a.target);
+      });
+    };
+    if (!first) return tell();
+    document.body.tabIndex = -1;
+    ownFocus(document.body);
+    later(tell);
+  }
+  function later(f) {
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(f, tellMs)));
   }
 
   // A control focused by assistive technology (or the browser) is the program's focus too.
