@@ -210,15 +210,17 @@ class Edges(PageCase):
             return [text.top - box.top, box.bottom - text.bottom]""")
         self.assertLessEqual(abs(top - bottom), 1.5, (top, bottom))
 
-    def test_ctrl_c_copies_the_verdict_with_its_article(self):
+    def test_ctrl_c_copies_the_verdict_with_its_article_and_the_title_names_the_window(self):
         page = self.page
         page.driver.execute_cdp_cmd("Browser.grantPermissions", {
             "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"],
             "origin": self.address.rstrip("/")})
         page.control("cmdNext").click()
         page.idle()
+        self.assertEqual(page.js("return document.title"), "What category is the name? - Namewise")
         page.open()
         to_unestablished(page)
+        self.assertEqual(page.js("return document.title"), "THE NAME IS UNESTABLISHED - Namewise")
         page.keys((Keys.CONTROL, "c"))
         copied = page.driver.execute_async_script(
             "navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('' + e))")

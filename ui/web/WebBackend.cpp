@@ -60,8 +60,8 @@ EM_JS(void, nw_op, (int kind, double x, double y, double w, double h, int colour
                      length ? UTF8ToString(text, length) : "", xs >> 3, length);
 });
 EM_JS(void, nw_paint_end, (int id), { Module.nwPage.paintEnd(id); });
-EM_JS(void, nw_keys, (int id, const char* keys, const char* text), {
-    Module.nwPage.keys(id, UTF8ToString(keys), UTF8ToString(text));
+EM_JS(void, nw_keys, (int id, const char* keys, const char* text, const char* name), {
+    Module.nwPage.keys(id, UTF8ToString(keys), UTF8ToString(text), UTF8ToString(name));
 });
 EM_JS(void, nw_ended, (), { Module.nwPage.ended(); });
 EM_ASYNC_JS(void, nw_next, (int* out), { await Module.nwPage.next(out >> 2); });
@@ -238,7 +238,8 @@ void WebBackend::redraw()
         }
         nw_unseen_name(w->id(), unseen.c_str());
         if (w == active_)
-            nw_keys(w->id(), windowKeys(*w).c_str(), copiedText(*w).c_str());
+            nw_keys(w->id(), windowKeys(*w).c_str(), copiedText(*w).c_str(),
+                    spokenTitle(*w).c_str());
     }
     dirty_.clear();
 }

@@ -323,23 +323,42 @@ Module.nwPage = (function () {
     try { el.focus({ preventScroll: true }); } finally { giving = false; }
   }
 
-  // A window that becomes active takes the focus itself first, and its control a frame later: a
+  // A window that becomes active takes the focus itself first, and its control a little later: a
   // screen reader then tells the window (its name, its texts, its answer), however it arrived,
-  // and then the control. A window that stays active is not told again.
+  // and then the control. A window that stays active is not told again. The control waits two
+  // frames and then a while more: a screen reader passes over a focus that another has followed
+  // by the time it comes to it, and the browser may hand both on together when it is busy (as
+  // when the page's title changes with the window). Before the first window the page itself
+  // takes the focus, as long: a screen reader that comes to the program (the application the
+  // page is) passes the keys on to it from then on, whether or not it has yet heard that the page
+  // has loaded.
+  const tellMs = 150;
   let arrival = null, arrived = null;
   function arrive(w) {
     if (arrived === w && w.root.contains(document.activeElement)) return;
+    const first = arrived === null;
     arrived = w;
     const a = arrival = { w, target: null };
-    w.root.tabIndex = -1;
-    ownFocus(w.root);
     document.documentElement.dataset.arriving = "1";
-    requestAnimationFrame(() => requestAnimationFrame(() => {
+    const tell = () => {
       if (arrival !== a) return;
-      arrival = null;
-      delete document.documentElement.dataset.arriving;
-      if (a.target && w.shown) ownFocus(a.target);
-    }));
+      document.body.removeAttribute("tabindex");
+      w.root.tabIndex = -1;
+      ownFocus(w.root);
+      later(() => {
+        if (arrival !== a) return;
+        arrival = null;
+        delete document.documentElement.dataset.arriving;
+        if (a.target && w.shown) ownFocus(a.target);
+      });
+    };
+    if (!first) return tell();
+    document.body.tabIndex = -1;
+    ownFocus(document.body);
+    later(tell);
+  }
+  function later(f) {
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(f, tellMs)));
   }
 
   // A control focused by assistive technology (or the browser) is the program's focus too.
@@ -539,16 +558,18 @@ Module.nwPage = (function () {
       sharpen(w);
       draw(w);
     },
-    // The active window's keys (names as keyName gives them, by spaces) and its text to copy,
-    // after each change to it.
-    keys(id, keys, text) {
+    // The active window's keys (names as keyName gives them, by spaces), its text to copy and
+    // its name, after each change to it.
+    keys(id, keys, text, name) {
       taken = new Set(keys.split(" ").filter(Boolean));
       copyText = text;
+      document.title = name ? name + " - Namewise" : "Namewise";
     },
     ended() {
       running = false;
       taken = new Set();
       copyText = "";
+      document.title = "Namewise";
       queue.length = 0;
       for (const w of windows) if (w) w.root.hidden = true;
       delete document.documentElement.dataset.active;
