@@ -42,17 +42,19 @@ def main():
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         ears = Listener(log)
         ears.hear(0, ["Screen reader on"], "Orca starting")
-        args = [chromium(), "--disable-gpu", "--no-first-run", "--disable-background-networking",
-                "--disable-component-update", "--disable-sync", "--disable-quic",
-                f"--user-data-dir={tmp}/profile", "--password-store=basic",
-                "--force-renderer-accessibility", "--window-position=0,0",
-                "--window-size=1024,768", f"--app=http://127.0.0.1:{port}/"]
-        if hasattr(os, "geteuid") and os.geteuid() == 0:
-            args.insert(1, "--no-sandbox")
-        # Chromium's own processes end with it, in its process group.
-        browser = subprocess.Popen(args, env=dict(env, ACCESSIBILITY_ENABLED="1"),
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                   start_new_session=True)
+        def open_page(attempt):
+            args = [chromium(), "--disable-gpu", "--no-first-run",
+                    "--disable-background-networking", "--disable-component-update",
+                    "--disable-sync", "--disable-quic", f"--user-data-dir={tmp}/profile{attempt}",
+                    "--password-store=basic", "--force-renderer-accessibility",
+                    "--window-position=0,0", "--window-size=1024,768",
+                    f"--app=http://127.0.0.1:{port}/"]
+            if hasattr(os, "geteuid") and os.geteuid() == 0:
+                args.insert(1, "--no-sandbox")
+            # Chromium's own processes end with it, in its process group.
+            return subprocess.Popen(args, env=dict(env, ACCESSIBILITY_ENABLED="1"),
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                    start_new_session=True)
 
         listen = stepper(ears, env)
         steps = []
@@ -70,7 +72,20 @@ def main():
 
         category = "What category is the name?"
         note = "NOTE: Grex is reserved for Orchids."
-        step("the opening window", None, ["Namewise Version 5", "Next push button"])
+        # Orca reads a page in its focus mode only where the page's focus reached it after the
+        # document had loaded; now and then Chromium tells the focus first, and Orca stays in
+        # browse mode, where a user turns focus mode on by hand. The page is then loaded once
+        # more: what this walk hears is what each window says, not that race.
+        for attempt in range(2):
+            browser = open_page(attempt)
+            said = step("the opening window", None, ["Namewise Version 5", "Next push button"])
+            if "Focus mode" in " ".join(said) or attempt == 1:
+                break
+            print("note: Orca took the page in browse mode as it loaded; loading it once more",
+                  flush=True)
+            stop_group(browser)
+            browser = None
+            steps.pop()
         # The page takes its keys itself: the arrows choose, and Return and the access keys
         # answer, on the control the page has the focus on.
         step("frmCategory on arrival", "Return", [category, note, "Cultivar", "1 of 6"],
