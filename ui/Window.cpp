@@ -2,6 +2,27 @@
 
 namespace nw::ui {
 
+const char* kindName(ControlKind k)
+{
+    switch (k) {
+    case ControlKind::Button:
+        return "button";
+    case ControlKind::Label:
+        return "label";
+    case ControlKind::Frame:
+        return "frame";
+    case ControlKind::Option:
+        return "option";
+    case ControlKind::Check:
+        return "check";
+    case ControlKind::Shape:
+        return "shape";
+    case ControlKind::TextBox:
+        return "textbox";
+    }
+    return nullptr;
+}
+
 Window::Window(int id, const WindowDef& def, WindowObserver* observer)
     : id_(id), def_(&def), containers_(def), observer_(observer)
 {

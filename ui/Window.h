@@ -61,6 +61,7 @@ public:
     void setShown(bool v) { visible_ = v; }
     bool placed = false;
     std::optional<Ctl> focus;  // the control that holds (or last held) the focus
+    std::optional<Ctl> held;   // the focused control that Space holds down, until it comes up
     // The caption, as stored, of the button whose Click showed the window this time; empty when
     // no Click did.
     std::string openedBy;

@@ -18,6 +18,10 @@ struct Context;
 
 enum class ControlKind { Button, Label, Frame, Option, Check, Shape, TextBox };
 
+// "button", "label", "frame", "option", "check", "shape" or "textbox", as the driver prints a
+// kind and the page names its elements; null for a number that is no kind.
+const char* kindName(ControlKind k);
+
 using Rgb = std::uint32_t;
 
 struct FontDef {

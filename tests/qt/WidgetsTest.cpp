@@ -202,6 +202,7 @@ TEST(Model, ProgramWritesShowAndUserInputArrivesAtOnce)
                 shown =
                     static_cast<QLineEdit*>(h.control(win::frmUnestablished, "txtArticle"))->text();
                 noteShown = h.control(win::frmUnestablished, "lblTradeDes")->isVisible();
+                h.control(win::frmUnestablished, "txtArticle")->setFocus(Qt::MouseFocusReason);
                 QTest::keyClicks(h.control(win::frmUnestablished, "txtArticle"), "xy");
                 typed = w.caption(txtArticle);
             },

@@ -152,13 +152,15 @@ class Keyboard(Browser):
                     const t = document.activeElement;
                     const key = (repeat) => t.dispatchEvent(new KeyboardEvent('keydown',
                         {key: arguments[0], code: arguments[1], repeat: repeat, bubbles: true}));
-                    key(false); for (let i = 0; i < 9; i++) key(true);""", key, code)
+                    key(false); for (let i = 0; i < 9; i++) key(true);
+                    t.dispatchEvent(new KeyboardEvent('keyup',
+                        {key: arguments[0], code: arguments[1], bubbles: true}));""", key, code)
                 page.idle()
                 self.assertEqual(page.log()[seen:], ["hide frmCatHelp", "activate frmCategory"])
 
-    def test_a_double_click_is_answered_once(self):
-        # The road of a script to its first check box, which a double click then ticks or
-        # unticks once.
+    def test_each_click_of_a_double_click_counts_on_its_own_window_only(self):
+        # A double click on a check box ticks and unticks it, as on the desktop; one on a button
+        # that leaves its window answers it once, the second click falling on the new window.
         page = self.page
         text = (pathlib.Path(SCRIPTS) / "main-agreement-ticks-kept.script").read_text()
         road = actions(text)
@@ -170,8 +172,44 @@ class Keyboard(Browser):
         log = page.log()
         ActionChains(page.driver).double_click(page.control(box)).perform()
         page.idle()
-        self.assertEqual(self.checked(box), not was)
+        self.assertEqual(self.checked(box), was)
         self.assertEqual(page.log(), log)
+        here = page.active()
+        ActionChains(page.driver).double_click(page.control("cmdNext")).perform()
+        page.idle()
+        after = page.log()[len(log):]
+        self.assertEqual(after[0], "hide " + here)
+        self.assertEqual(len([e for e in after if e.startswith("hide ")]), 1, after)
+
+    def test_space_acts_as_it_comes_up_on_the_control_it_went_down_on(self):
+        page = self.page
+        page.keys(Keys.ENTER)
+        self.assertEqual(page.active(), "frmCategory")
+        focus = lambda name: (page.driver.execute_script("arguments[0].focus()",
+                                                         page.control(name)), page.idle())
+        focus("cmdHelp")
+        self.assertEqual(page.focused(), "cmdHelp")
+        down = """
+            document.activeElement.dispatchEvent(new KeyboardEvent(arguments[0],
+                {key: arguments[1], code: arguments[2], bubbles: true, cancelable: true}));"""
+        page.js(down, "keydown", " ", "Space")
+        page.idle()
+        self.assertEqual(page.active(), "frmCategory", "Space acted as it went down")
+        page.js(down, "keyup", " ", "Space")
+        page.idle()
+        self.assertEqual(page.active(), "frmCatHelp")
+        # Space down on a button, Tab away, Space up: nothing is pressed.
+        page.keys(Keys.ENTER)
+        self.assertEqual(page.active(), "frmCategory")
+        focus("cmdHelp")
+        self.assertEqual(page.focused(), "cmdHelp")
+        page.js(down, "keydown", " ", "Space")
+        page.js(down, "keydown", "Tab", "Tab")
+        page.js(down, "keyup", "Tab", "Tab")
+        page.js(down, "keyup", " ", "Space")
+        page.idle()
+        self.assertEqual(page.active(), "frmCategory")
+        self.assertEqual(page.focused(), "cmdBack")
 
     def test_a_tap_is_a_click(self):
         page = self.page

@@ -20,30 +20,6 @@ QString qs(std::string_view s)
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-bool isEnter(const QKeyEvent& e) { return e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter; }
-
-bool plainKey(const QKeyEvent& e)
-{
-    return (e.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
-// Arrow keys: -1 back, 1 forward, 0 none.
-int arrow(const QKeyEvent& e)
-{
-    if (!plainKey(e))
-        return 0;
-    switch (e.key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-        return -1;
-    case Qt::Key_Down:
-    case Qt::Key_Right:
-        return 1;
-    default:
-        return 0;
-    }
-}
-
 // The style's indicator of each choice kind.
 constexpr QStyle::PrimitiveElement indicatorOf(const QRadioButton&)
 {
@@ -119,6 +95,8 @@ void ControlView::useFace(QWidget& self) const { self.setFont(face().font); }
 
 void ControlView::focused() const { surface_.focused(ctl_); }
 
+bool ControlView::keyed(const QKeyEvent& e) const { return surface_.key(e); }
+
 // Choice
 
 template <class Base> void Choice<Base>::paintEvent(QPaintEvent*)
@@ -155,20 +133,6 @@ void Button::sync()
     syncText(qs(state().text));
     syncCommon(*this);
     update();
-}
-
-void Button::keyPressEvent(QKeyEvent* e)
-{
-    if (isEnter(*e) && plainKey(*e)) {
-        if (!e->isAutoRepeat())
-            click();
-        return;
-    }
-    if (const int a = arrow(*e)) {
-        surface_.moveFocus(a > 0);
-        return;
-    }
-    QPushButton::keyPressEvent(e);
 }
 
 void Button::paintEvent(QPaintEvent*)
@@ -250,15 +214,6 @@ void Option::sync()
 
 void Option::nextCheckState() { surface_.userSetValue(ctl_, kSelected); }
 
-void Option::keyPressEvent(QKeyEvent* e)
-{
-    if (const int a = arrow(*e)) {
-        surface_.moveSelection(ctl_, a > 0);
-        return;
-    }
-    QRadioButton::keyPressEvent(e);
-}
-
 // Check
 
 Check::Check(Surface& surface, Ctl ctl, QWidget* parent) : Choice(surface, ctl, parent)
@@ -286,15 +241,6 @@ void Check::sync()
 void Check::nextCheckState()
 {
     surface_.userSetValue(ctl_, state().value == kTicked ? kUnticked : kTicked);
-}
-
-void Check::keyPressEvent(QKeyEvent* e)
-{
-    if (const int a = arrow(*e)) {
-        surface_.moveFocus(a > 0);
-        return;
-    }
-    QCheckBox::keyPressEvent(e);
 }
 
 // Shape
@@ -328,16 +274,6 @@ void TextBox::sync()
 {
     syncText(qs(state().text));
     syncCommon(*this);
-}
-
-void TextBox::keyPressEvent(QKeyEvent* e)
-{
-    // Alt with a letter is an access key or nothing, never typing.
-    if (e->modifiers() & Qt::AltModifier) {
-        e->ignore();
-        return;
-    }
-    QLineEdit::keyPressEvent(e);
 }
 
 void TextBox::paintEvent(QPaintEvent*)

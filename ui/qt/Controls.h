@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +34,8 @@ public:
     virtual QWidget& widget() = 0;
     // Shows the control's state as the window model holds it.
     virtual void sync() = 0;
+    // Drawn pressed, as Space holds it down, or not; only the kinds that Space acts on are.
+    virtual void setPressed(bool) {}
 
 protected:
     const ControlDef& def() const;
@@ -51,6 +54,8 @@ protected:
     void useFace(QWidget& self) const;
     // Tells the surface that the control has the keyboard focus.
     void focused() const;
+    // Hands a key to the surface's key rules; whether they took it.
+    bool keyed(const QKeyEvent& e) const;
 
     Surface& surface_;
     Ctl ctl_;
@@ -94,6 +99,16 @@ protected:
         this->focused();
         Base::focusInEvent(e);
     }
+    // Every key goes to the window's key rules first (Surface::key), Tab included, which the
+    // toolkit would otherwise take before the control; only a text box's editing reaches the
+    // stock widget.
+    bool event(QEvent* e) override
+    {
+        if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
+            this->keyed(*static_cast<QKeyEvent*>(e)))
+            return true;
+        return Base::event(e);
+    }
 };
 
 // Option buttons and check boxes: the whole rectangle takes a click, and the indicator is drawn
@@ -101,6 +116,7 @@ protected:
 template <class Base> class Choice : public FocusWidget<Base> {
 public:
     using FocusWidget<Base>::FocusWidget;
+    void setPressed(bool down) override { this->setDown(down); }
 
 protected:
     bool hitButton(const QPoint& pos) const override { return this->stored().contains(pos); }
@@ -112,9 +128,9 @@ class Button final : public FocusWidget<QPushButton> {
 public:
     Button(Surface& surface, Ctl ctl, QWidget* parent);
     void sync() override;
+    void setPressed(bool down) override { setDown(down); }
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 };
 
@@ -145,7 +161,6 @@ public:
 
 protected:
     void nextCheckState() override;
-    void keyPressEvent(QKeyEvent* e) override;
 };
 
 class Check final : public Choice<QCheckBox> {
@@ -155,7 +170,6 @@ public:
 
 protected:
     void nextCheckState() override;
-    void keyPressEvent(QKeyEvent* e) override;
 };
 
 class Shape final : public ControlWidget<QWidget> {
@@ -173,7 +187,6 @@ public:
     void sync() override;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 };
 

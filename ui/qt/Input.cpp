@@ -1,11 +1,9 @@
 #include "ui/qt/Input.h"
 
-#include "ui/Announcement.h"
 #include "ui/KeyUse.h"
 #include "ui/qt/Surface.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -15,7 +13,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace nw::ui::qt {
@@ -39,19 +36,50 @@ bool isAccessKey(const QKeyEvent& e)
     return (k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9);
 }
 
-bool isCopyKey(const QKeyEvent& e)
+KeyPress keyPressOf(const QKeyEvent& e)
 {
     const Qt::KeyboardModifiers m = e.modifiers() & ~Qt::KeypadModifier;
-    const int k = e.key();
-    const char32_t letter =
-        k >= Qt::Key_A && k <= Qt::Key_Z ? static_cast<char32_t>(U'a' + (k - Qt::Key_A)) : 0;
-    return letter && copies({.key = KeyName::Character,
-                             .character = letter,
-                             .shift = m.testFlag(Qt::ShiftModifier),
-                             .alt = m.testFlag(Qt::AltModifier),
-                             .ctrl = m.testFlag(Qt::ControlModifier),
-                             .meta = m.testFlag(Qt::MetaModifier)});
+    KeyPress k{.shift = m.testFlag(Qt::ShiftModifier),
+               .alt = m.testFlag(Qt::AltModifier),
+               .ctrl = m.testFlag(Qt::ControlModifier),
+               .meta = m.testFlag(Qt::MetaModifier),
+               .phase = e.type() == QEvent::KeyRelease ? KeyPhase::Release
+                        : e.isAutoRepeat()             ? KeyPhase::Repeat
+                                                       : KeyPhase::Press};
+    static constexpr std::pair<int, KeyName> kNamed[] = {
+        {Qt::Key_Tab, KeyName::Tab},      {Qt::Key_Backtab, KeyName::Tab},
+        {Qt::Key_Return, KeyName::Enter}, {Qt::Key_Enter, KeyName::Enter},
+        {Qt::Key_Space, KeyName::Space},  {Qt::Key_Left, KeyName::Left},
+        {Qt::Key_Up, KeyName::Up},        {Qt::Key_Right, KeyName::Right},
+        {Qt::Key_Down, KeyName::Down},    {Qt::Key_Backspace, KeyName::Backspace},
+        {Qt::Key_Escape, KeyName::Escape}};
+    const int key = e.key();
+    for (const auto& [code, name] : kNamed)
+        if (key == code) {
+            k.key = name;
+            if (code == Qt::Key_Backtab)
+                k.shift = true;
+            return k;
+        }
+    // With Alt or Ctrl, the letter or digit on the key, whatever character it makes.
+    if ((k.alt || k.ctrl) && key >= Qt::Key_A && key <= Qt::Key_Z) {
+        k.character = static_cast<char32_t>(U'a' + (key - Qt::Key_A));
+        return k;
+    }
+    if ((k.alt || k.ctrl) && key >= Qt::Key_0 && key <= Qt::Key_9) {
+        k.character = static_cast<char32_t>(U'0' + (key - Qt::Key_0));
+        return k;
+    }
+    const QList<uint> typed = e.text().toUcs4();
+    if (typed.size() == 1 && typed.front() >= 0x20 && typed.front() != 0x7F) {
+        k.character = static_cast<char32_t>(typed.front());
+        return k;
+    }
+    k.key = KeyName::Other;
+    return k;
 }
+
+bool isCopyKey(const QKeyEvent& e) { return copies(keyPressOf(e)); }
 
 bool KeyRepeats::repeated(QEvent::Type type, quint32 scanCode, bool markedRepeat)
 {
@@ -107,15 +135,10 @@ void InputRouter::deliver(Surface& to, const Key& k)
 {
     QKeyEvent e(k.type, k.key, k.modifiers, k.scanCode, k.virtualKey, k.nativeModifiers, k.text,
                 k.autoRepeat, k.count);
-    if (isAccessKey(e)) {
-        if (k.type == QEvent::KeyPress && !k.autoRepeat)
-            to.accessKey(k.key);
-        return;
-    }
-    // The window's text, whatever has the focus; a text box's selection is not what is copied.
-    if (isCopyKey(e)) {
-        if (k.type == QEvent::KeyPress && !k.autoRepeat)
-            QGuiApplication::clipboard()->setText(QString::fromStdString(copiedText(to.window())));
+    // Access keys and the copying key act wherever the focus is, and before the toolkit would
+    // look for a shortcut.
+    if (isAccessKey(e) || isCopyKey(e)) {
+        to.key(e);
         return;
     }
     const QEvent* outer = std::exchange(sending_, &e);
@@ -194,18 +217,6 @@ bool InputRouter::keptFocus(QObject* target, const QFocusEvent& e) const
     return active && surfaceOf(target) == active;
 }
 
-bool InputRouter::secondOfDoubleClick(const Surface* on, const QMouseEvent& e) const
-{
-    if (!lastPress_.on || lastPress_.on == on || lastPress_.button != e.button() ||
-        e.timestamp() < lastPress_.time)
-        return false;
-    const QStyleHints* hints = QGuiApplication::styleHints();
-    const QPointF moved = e.globalPosition() - lastPress_.at;
-    return e.timestamp() - lastPress_.time <
-               static_cast<quint64>(hints->mouseDoubleClickInterval()) &&
-           std::max(std::abs(moved.x()), std::abs(moved.y())) <= hints->mouseDoubleClickDistance();
-}
-
 bool InputRouter::mouseEvent(Surface* on, const QMouseEvent& e)
 {
     if (e.type() == QEvent::MouseButtonRelease) {
@@ -217,14 +228,17 @@ bool InputRouter::mouseEvent(Surface* on, const QMouseEvent& e)
         return true;  // the double-click event of a press kept from the window
     if (on != active_())
         return true;
-    // The first click changed the active window, and this one would answer the new window
-    // unseen.
-    if (secondOfDoubleClick(on, e)) {
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    clicks_.setSpan({.interval = static_cast<std::uint64_t>(hints->mouseDoubleClickInterval()),
+                     .distance = static_cast<double>(hints->mouseDoubleClickDistance())});
+    if (!clicks_.takes({.window = on->window().id(),
+                        .button = static_cast<int>(e.button()),
+                        .x = e.globalPosition().x(),
+                        .y = e.globalPosition().y(),
+                        .time = e.timestamp()})) {
         held_.setFlag(e.button());
         return true;
     }
-    if (e.type() == QEvent::MouseButtonPress)
-        lastPress_ = {on, e.button(), e.globalPosition(), e.timestamp()};
     return false;
 }
 

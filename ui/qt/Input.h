@@ -10,9 +10,11 @@
 // whose first click answered the window before: the user meant the button under the pointer
 // then, not the one the new window has brought there.
 
+#include "ui/Clicks.h"
+#include "ui/KeyUse.h"
+
 #include <QEvent>
 #include <QObject>
-#include <QPointF>
 #include <QPointer>
 #include <QString>
 
@@ -28,6 +30,9 @@ class QWidget;
 namespace nw::ui::qt {
 
 class Surface;
+
+// The key as the window's key rules name it (ui/KeyUse.h).
+KeyPress keyPressOf(const QKeyEvent& e);
 
 // Alt with a letter or digit: a button's access key, or nothing.
 bool isAccessKey(const QKeyEvent& e);
@@ -98,7 +103,6 @@ private:
     bool keptFocus(QObject* target, const QFocusEvent& e) const;
     // Whether a mouse event on `on` is kept from it.
     bool mouseEvent(Surface* on, const QMouseEvent& e);
-    bool secondOfDoubleClick(const Surface* on, const QMouseEvent& e) const;
 
     std::function<Surface*()> active_;
     std::function<bool(const Surface&)> onScreen_;
@@ -117,13 +121,8 @@ private:
         QPointer<QWidget> on;
         bool repeat = false;
     } judged_;
-    // The last mouse press that reached the window active at the time.
-    struct Press {
-        const Surface* on = nullptr;
-        Qt::MouseButton button = Qt::NoButton;
-        QPointF at;  // on the screen
-        quint64 time = 0;
-    } lastPress_;
+    // The clicks the active window takes (ui/Clicks.h).
+    Clicks clicks_{DoubleClickSpan{}};
     // Buttons whose press was kept from the windows: their release is kept too.
     Qt::MouseButtons held_;
 };

@@ -11,8 +11,10 @@
 #include "ui/qt/Placement.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -148,7 +150,15 @@ void Surface::userSetText(Ctl c, std::string_view text)
         sync(c);
 }
 
-void Surface::focused(Ctl c) { window_.focus = c; }
+void Surface::focused(Ctl c)
+{
+    window_.focus = c;
+    // The focus went elsewhere while Space held a control down: it comes up without acting.
+    if (window_.held && window_.held != c) {
+        window_.held.reset();
+        hold(std::nullopt);
+    }
+}
 
 std::optional<Ctl> Surface::controlOf(const QWidget* w) const
 {
@@ -172,31 +182,50 @@ void Surface::placeFocus()
         focusOn(*at, Qt::OtherFocusReason);
 }
 
-bool Surface::moveFocus(bool forward)
+bool Surface::key(const QKeyEvent& e)
 {
-    if (const std::optional<Ctl> to = nextStop(window_, controlOf(focusWidget()), forward))
-        focusOn(*to, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
+    // The repeats of a held key come as presses (Input.h); a release marked as a repeat is the
+    // window system's, not the user's.
+    if (e.type() == QEvent::KeyRelease && e.isAutoRepeat())
+        return true;
+    const KeyPress k = keyPressOf(e);
+    const KeyAction a = keyAction(window_, k);
+    switch (a) {
+    case KeyAction::Forward:
+        keyReason_ = Qt::TabFocusReason;
+        break;
+    case KeyAction::Backward:
+        keyReason_ = Qt::BacktabFocusReason;
+        break;
+    case KeyAction::AccessKey:
+        keyReason_ = Qt::ShortcutFocusReason;
+        break;
+    default:
+        keyReason_ = Qt::OtherFocusReason;
+        break;
+    }
+    const bool done = performKey(window_, k, *this);
+    keyReason_ = Qt::OtherFocusReason;
+    return done || a == KeyAction::None;
 }
 
-void Surface::moveSelection(Ctl from, bool forward)
+void Surface::focus(Ctl c) { focusOn(c, keyReason_); }
+
+void Surface::hold(std::optional<Ctl> c)
 {
-    const std::optional<Ctl> next = nextInGroup(window_, from, forward);
-    if (!next)
-        return;
-    widgets_[static_cast<std::size_t>(next->index)]->setFocus(Qt::OtherFocusReason);
-    userSetValue(*next, kSelected);
+    if (pressed_ && pressed_ != c)
+        if (ControlView* v = views_.at(static_cast<std::size_t>(pressed_->index)))
+            v->setPressed(false);
+    pressed_ = c;
+    if (c)
+        if (ControlView* v = views_.at(static_cast<std::size_t>(c->index)))
+            v->setPressed(true);
 }
 
-void Surface::accessKey(int key)
+void Surface::copy(std::string_view text)
 {
-    const AccessKeyPress press = pressAccessKey(window_, static_cast<char>(key));
-    if (!press.button)
-        return;
-    focusOn(*press.button, Qt::ShortcutFocusReason);
-    if (press.clicks)
-        static_cast<QAbstractButton*>(widgets_[static_cast<std::size_t>(press.button->index)])
-            ->click();
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 QWidget* Surface::keyTarget()
@@ -251,6 +280,22 @@ void Surface::changeEvent(QEvent* e)
     });
 }
 
-bool Surface::focusNextPrevChild(bool next) { return moveFocus(next); }
+bool Surface::focusNextPrevChild(bool next)
+{
+    // The toolkit's own Tab, where it moves the focus without a key of the window's.
+    keyReason_ = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    performKey(window_, {.key = KeyName::Tab, .shift = !next}, *this);
+    keyReason_ = Qt::OtherFocusReason;
+    return true;
+}
+
+bool Surface::event(QEvent* e)
+{
+    // Keys on the window itself, where no control has the focus.
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
+        key(*static_cast<QKeyEvent*>(e)))
+        return true;
+    return QWidget::event(e);
+}
 
 }  // namespace nw::ui::qt

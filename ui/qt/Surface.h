@@ -3,6 +3,7 @@
 // The top-level widget of one live window: its client area, its controls in their stacking
 // order, keyboard focus by the window's focus order, and the user's input handed to the host.
 
+#include "ui/KeyUse.h"
 #include "ui/Window.h"
 
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include <vector>
 
 class QEventLoop;
+class QKeyEvent;
 
 namespace nw::ui {
 class ScreenHost;
@@ -22,7 +24,7 @@ namespace nw::ui::qt {
 class ControlView;
 class FontBook;
 
-class Surface final : public QWidget {
+class Surface final : public QWidget, private KeyHands {
 public:
     Surface(ScreenHost& host, Window& window, FontBook& fonts);
 
@@ -37,7 +39,7 @@ public:
     void syncAll();
 
     // The user's input, handed to the host at once. Input reaches only the innermost display.
-    void click(Ctl c);
+    void click(Ctl c) override;
     void userSetValue(Ctl c, int value);
     void userSetText(Ctl c, std::string_view text);
     void focused(Ctl c);
@@ -45,13 +47,10 @@ public:
     // The first enabled control of the focus order at the first showing, afterwards the control
     // that last had the focus.
     void placeFocus();
-    // Tab order: Shift+Tab and the arrow keys of buttons and check boxes go back or forward.
-    bool moveFocus(bool forward);
-    // The arrow keys in an option group move the selection, wrapping round.
-    void moveSelection(Ctl from, bool forward);
-    // Alt with `key` (a letter or digit): clicks the enabled button with that access key; of
-    // several, moves the focus to the next one instead.
-    void accessKey(int key);
+    // A key on the window or one of its controls, as the window's key rules take it
+    // (ui/KeyUse.h); whether they did. A key that is not the program's does nothing and is
+    // taken; one that a text box edits with is left to the text box.
+    bool key(const QKeyEvent& e);
     // Where the window's keys go: the control with the focus, or the window itself.
     QWidget* keyTarget();
 
@@ -65,6 +64,7 @@ public:
     QEventLoop* loop = nullptr;
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -76,12 +76,24 @@ private:
     std::optional<Ctl> controlOf(const QWidget* w) const;
     void focusOn(Ctl control, Qt::FocusReason why);
 
+    // What the key rules do through the widgets.
+    void focus(Ctl c) override;
+    void hold(std::optional<Ctl> c) override;
+    void setValue(Ctl c, int value) override { userSetValue(c, value); }
+    void setText(Ctl c, std::string_view text) override { userSetText(c, text); }
+    void copy(std::string_view text) override;
+    bool edits() const override { return true; }
+
     ScreenHost& host_;
     Window& window_;
     FontBook& fonts_;
     std::vector<QWidget*> widgets_;    // by control index
     std::vector<ControlView*> views_;  // by control index
     std::optional<Ctl> question_;
+    std::optional<Ctl> pressed_;  // drawn pressed by Space
+    // Why the key rules move the focus: a text box that Tab or an access key comes to selects
+    // its text, as the toolkit's text boxes do.
+    Qt::FocusReason keyReason_ = Qt::OtherFocusReason;
     bool awaitingPaint_ = false;
 };
 

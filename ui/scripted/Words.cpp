@@ -4,27 +4,6 @@
 
 namespace nw::ui {
 
-const char* kindName(ControlKind k)
-{
-    switch (k) {
-    case ControlKind::Button:
-        return "button";
-    case ControlKind::Label:
-        return "label";
-    case ControlKind::Frame:
-        return "frame";
-    case ControlKind::Option:
-        return "option";
-    case ControlKind::Check:
-        return "check";
-    case ControlKind::Shape:
-        return "shape";
-    case ControlKind::TextBox:
-        return "textbox";
-    }
-    return "?";
-}
-
 bool hasValue(ControlKind k) { return k == ControlKind::Option || k == ControlKind::Check; }
 
 std::string escaped(std::string_view text)

@@ -1,7 +1,7 @@
 #pragma once
 
-// How the driver writes what it prints: a control's kind, and text that the user or a
-// definition wrote.
+// How the driver writes what it prints: a control's kind (kindName), and text that the user or
+// a definition wrote.
 
 #include "ui/WindowDef.h"
 
@@ -9,9 +9,6 @@
 #include <string_view>
 
 namespace nw::ui {
-
-// "button", "label", "frame", "option", "check", "shape" or "textbox".
-const char* kindName(ControlKind k);
 
 // True for the kinds that have a value: option buttons and check boxes.
 bool hasValue(ControlKind k);

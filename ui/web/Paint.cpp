@@ -71,21 +71,15 @@ private:
 
 }  // namespace
 
-Rect controlRect(const Containers& frames, Ctl c)
-{
-    const ui::Rect r = frames.inClientArea(c, Units::Pixels);
-    return Rect{r.left, r.top, r.width, r.height};
-}
-
 const Faces& tableFaces()
 {
     static const Table table;
     return table;
 }
 
-std::vector<Op> paint(const Window& w, std::optional<Ctl> focus)
+std::vector<Op> paint(const Window& w, std::optional<Ctl> focus, std::optional<Ctl> pressed)
 {
-    return ui::paint(w, tableFaces(), Moment{.focus = focus});
+    return ui::paint(w, tableFaces(), Moment{.focus = focus, .pressed = pressed});
 }
 
 }  // namespace nw::ui::web

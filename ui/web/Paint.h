@@ -15,21 +15,13 @@
 
 namespace nw::ui::web {
 
-struct Rect {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool operator==(const Rect&) const = default;
-};
-
-// A control's rectangle in the window's client area (a frame's contents inside it), with its
-// edges rounded so that neighbours meet.
-Rect controlRect(const Containers& frames, Ctl c);
-
 // Every face of the table, as the core's drawing measures text.
 const Faces& tableFaces();
 
 using Op = ui::Op;
 
-// Every operation that draws the window's client area, back to front.
-std::vector<Op> paint(const Window& w, std::optional<Ctl> focus);
+// Every operation that draws the window's client area, back to front, with the focus and a
+// button held down by Space.
+std::vector<Op> paint(const Window& w, std::optional<Ctl> focus, std::optional<Ctl> pressed = {});
 
 }  // namespace nw::ui::web

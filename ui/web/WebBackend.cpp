@@ -2,12 +2,11 @@
 
 #include "ui/Announcement.h"
 #include "ui/CaptionLayout.h"
-#include "ui/KeyUse.h"
 #include "ui/KeyboardFocus.h"
 #include "ui/ScreenHost.h"
 #include "ui/Stacking.h"
-#include "ui/Utf8.h"
 #include "ui/web/Paint.h"
+#include "ui/web/Wire.h"
 
 #include <emscripten.h>
 
@@ -64,6 +63,9 @@ EM_JS(void, nw_keys, (int id, const char* keys, const char* text, const char* na
     Module.nwPage.keys(id, UTF8ToString(keys), UTF8ToString(text), UTF8ToString(name));
 });
 EM_JS(void, nw_ended, (), { Module.nwPage.ended(); });
+EM_JS(void, nw_wire, (const char* description), {
+    Module.nwPage.wire(JSON.parse(UTF8ToString(description)));
+});
 EM_ASYNC_JS(void, nw_next, (int* out), { await Module.nwPage.next(out >> 2); });
 // clang-format on
 
@@ -71,61 +73,42 @@ namespace nw::ui {
 
 namespace {
 
-// Input as the page queues it.
-enum InputKind { kClick = 1, kKey = 2, kFocus = 3 };
-enum Key {
-    kTab = 1,
-    kEnter,
-    kSpace,
-    kLeft,
-    kUp,
-    kRight,
-    kDown,
-    kBackspace,
-    kEscape,
-    kCharacter = 1000,  // kCharacter + the character's code
-};
-enum Modifier { kShift = 1, kAlt = 2, kCtrl = 4, kMeta = 8 };
+// A browser counts the clicks of a double click itself (InputRecord::count), by the system's
+// setting; the span is for a click that comes without a count.
+constexpr DoubleClickSpan kBrowserDoubleClick{.interval = 500, .distance = 5};
 
 }  // namespace
 
-namespace {
+// What the key rules do in the page's window.
+class WebBackend::Hands final : public KeyHands {
+public:
+    Hands(WebBackend& backend, Window& w) : backend_(backend), w_(w) {}
+    void focus(Ctl c) override { backend_.setFocus(w_, c); }
+    void hold(std::optional<Ctl>) override { backend_.touched(w_); }
+    void click(Ctl c) override { backend_.host_->click(w_, c); }
+    void setValue(Ctl c, int value) override { backend_.host_->userSetValue(w_, c, value); }
+    void setText(Ctl c, std::string_view text) override
+    {
+        backend_.host_->userSetText(w_, c, text);
+    }
+    // Through the browser's own copy, which the page fills with the window's text.
+    void copy(std::string_view) override {}
+    bool edits() const override { return false; }
 
-// The keys the window takes as its focus stands, by the names page.js gives them ("Tab",
-// "S-Tab", "A-N", "Char"), so that the page passes every other key on to the browser at once.
-std::string windowKeys(const Window& w)
-{
-    static constexpr std::pair<KeyName, const char*> kNamed[] = {
-        {KeyName::Tab, "Tab"},      {KeyName::Enter, "Enter"},
-        {KeyName::Space, "Space"},  {KeyName::Left, "Left"},
-        {KeyName::Up, "Up"},        {KeyName::Right, "Right"},
-        {KeyName::Down, "Down"},    {KeyName::Backspace, "Backspace"},
-        {KeyName::Escape, "Escape"}};
-    std::string out;
-    const auto add = [&out](const std::string& name) { out += (out.empty() ? "" : " ") + name; };
-    for (const auto& [key, name] : kNamed)
-        for (const bool shift : {false, true})
-            if (windowTakes(w, {.key = key, .shift = shift}))
-                add((shift ? "S-" : "") + std::string(name));
-    for (char32_t c = U'0'; c <= U'Z'; ++c)
-        if ((c <= U'9' || c >= U'A') &&
-            windowTakes(w, {.key = KeyName::Character, .character = c, .alt = true}))
-            add("A-" + std::string(1, static_cast<char>(c)));
-    if (windowTakes(w, {.key = KeyName::Character, .character = U'a'}))
-        add("Char");
-    return out;
-}
-
-}  // namespace
-
-struct WebBackend::Input {
-    int kind = 0, window = -1, control = -1, key = 0, modifiers = 0, repeat = 0;
+private:
+    WebBackend& backend_;
+    Window& w_;
 };
+
+WebBackend::WebBackend() : clicks_(kBrowserDoubleClick) {}
+
+WebBackend::~WebBackend() = default;
 
 void WebBackend::attach(ScreenHost& host)
 {
     host_ = &host;
     created_.assign(host.registry().size(), false);
+    nw_wire(web::description().c_str());
     int i = 0;
     for (const web::FaceMetrics& f : web::faces())
         nw_face(i++, std::string(f.family).c_str(), std::string(f.style).c_str(), f.weight,
@@ -152,10 +135,12 @@ void WebBackend::create(Window& w)
             if (k.kind == ControlKind::Frame && o.container == k.name &&
                 o.kind == ControlKind::Option)
                 options = true;
-        const web::Rect r = web::controlRect(frames, Ctl{static_cast<int>(i)});
-        const web::Rect in = frame ? web::controlRect(frames, *frame) : web::Rect{};
-        nw_control(w.id(), static_cast<int>(i), static_cast<int>(k.kind), container, r.x - in.x,
-                   r.y - in.y, r.w, r.h, std::string(k.name).c_str(), options);
+        // Where the control lies in its frame's element, or in the client area.
+        const Rect r = frames.inClientArea(Ctl{static_cast<int>(i)}, Units::Pixels);
+        const Rect in = frame ? frames.inClientArea(*frame, Units::Pixels) : Rect{};
+        nw_control(w.id(), static_cast<int>(i), static_cast<int>(k.kind), container,
+                   r.left - in.left, r.top - in.top, r.width, r.height, std::string(k.name).c_str(),
+                   options);
         controlChanged(w, Ctl{static_cast<int>(i)});
     }
     tellReadingOrder(w);
@@ -214,7 +199,9 @@ void WebBackend::redraw()
         if (!created_[static_cast<std::size_t>(w->id())])
             continue;
         nw_paint_begin(w->id());
-        for (const web::Op& op : web::paint(*w, w == active_ ? w->focus : std::nullopt))
+        const bool active = w == active_;
+        for (const web::Op& op :
+             web::paint(*w, active ? w->focus : std::nullopt, active ? w->held : std::nullopt))
             nw_op(op.kind, op.x, op.y, op.w, op.h, static_cast<int>(op.colour),
                   static_cast<int>(op.fill), static_cast<int>(op.fill2), static_cast<int>(op.mark),
                   op.on, op.face, op.text.c_str(), static_cast<int>(op.text.size()), op.xs.data());
@@ -238,7 +225,7 @@ void WebBackend::redraw()
         }
         nw_unseen_name(w->id(), unseen.c_str());
         if (w == active_)
-            nw_keys(w->id(), windowKeys(*w).c_str(), copiedText(*w).c_str(),
+            nw_keys(w->id(), web::windowKeys(*w).c_str(), copiedText(*w).c_str(),
                     spokenTitle(*w).c_str());
     }
     dirty_.clear();
@@ -258,6 +245,9 @@ void WebBackend::setFocus(Window& w, std::optional<Ctl> control)
     if (!control)
         return;
     w.focus = control;
+    // A control that Space holds down comes up without acting as the focus leaves it.
+    if (w.held != control)
+        w.held.reset();
     nw_focus(w.id(), control->index);
     touched(w);
 }
@@ -286,18 +276,26 @@ void WebBackend::end()
     nw_ended();
     // The page stays as it is, its program stopped here for good; starting again loads it anew.
     while (true) {
-        int none[6];
-        nw_next(none);
+        web::InputRecord none;
+        nw_next(&none.kind);
     }
 }
 
 void WebBackend::pump(Window& w)
 {
     while (true) {
-        Input in;
+        web::InputRecord in;
         nw_next(&in.kind);
+        const auto kind = static_cast<web::InputKind>(in.kind);
         // Only the active window takes input; a click on another one does nothing.
-        if ((in.kind == kClick || in.kind == kFocus) && in.window != w.id())
+        if ((kind == web::InputKind::Click || kind == web::InputKind::Focus) && in.window != w.id())
+            continue;
+        if (kind == web::InputKind::Click &&
+            !clicks_.takes({.window = in.window,
+                            .x = static_cast<double>(in.x),
+                            .y = static_cast<double>(in.y),
+                            .time = static_cast<std::uint64_t>(in.time),
+                            .count = in.count}))
             continue;
         deliver(w, in);
         redraw();
@@ -305,16 +303,25 @@ void WebBackend::pump(Window& w)
     }
 }
 
-void WebBackend::deliver(Window& w, const Input& in)
+void WebBackend::deliver(Window& w, const web::InputRecord& in)
 {
-    if (in.kind == kClick && in.control >= 0 &&
-        static_cast<std::size_t>(in.control) < w.controlCount())
-        pointer(w, Ctl{in.control});
-    else if (in.kind == kKey)
-        key(w, in);
-    else if (in.kind == kFocus && in.window == w.id() && in.control >= 0 &&
-             static_cast<std::size_t>(in.control) < w.controlCount())
-        focusMoved(w, Ctl{in.control});
+    const bool onControl =
+        in.control >= 0 && static_cast<std::size_t>(in.control) < w.controlCount();
+    switch (static_cast<web::InputKind>(in.kind)) {
+    case web::InputKind::Click:
+        if (onControl)
+            pointer(w, Ctl{in.control});
+        break;
+    case web::InputKind::Key: {
+        Hands hands(*this, w);
+        performKey(w, web::keyOf(in), hands);
+        break;
+    }
+    case web::InputKind::Focus:
+        if (onControl)
+            focusMoved(w, Ctl{in.control});
+        break;
+    }
 }
 
 void WebBackend::focusMoved(Window& w, Ctl c)
@@ -347,98 +354,6 @@ void WebBackend::pointer(Window& w, Ctl c)
         break;
     default:
         break;
-    }
-}
-
-void WebBackend::key(Window& w, const Input& in)
-{
-    const std::optional<Ctl> f = w.focus;
-    const ControlDef* focused = f ? &w.def(*f) : nullptr;
-    const ControlKind kind = focused ? focused->kind : ControlKind::Label;
-    const bool plain = (in.modifiers & ~kShift) == 0;
-    if (in.modifiers == kAlt && in.key > kCharacter) {
-        // An access key: Alt with a letter or digit, answered once however long it is held.
-        if (in.repeat)
-            return;
-        const AccessKeyPress press = pressAccessKey(w, static_cast<char>(in.key - kCharacter));
-        if (!press.button)
-            return;
-        setFocus(w, press.button);
-        if (press.clicks)
-            host_->click(w, *press.button);
-        return;
-    }
-    switch (in.key) {
-    case kTab:
-        if ((in.modifiers & ~kShift) == 0)
-            setFocus(w, nextStop(w, f, (in.modifiers & kShift) == 0));
-        return;
-    case kEnter:
-        if (in.modifiers == 0 && kind == ControlKind::Button && !in.repeat)
-            host_->click(w, *f);
-        return;
-    case kSpace:
-        if (in.modifiers != 0 || in.repeat || !focused)
-            return;
-        if (kind == ControlKind::Button)
-            host_->click(w, *f);
-        else if (kind == ControlKind::Check)
-            host_->userSetValue(w, *f, w.ticked(*f) ? kUnticked : kTicked);
-        else if (kind == ControlKind::Option)
-            host_->userSetValue(w, *f, kSelected);
-        else if (kind == ControlKind::TextBox)
-            host_->userSetText(w, *f, w.caption(*f) + " ");
-        return;
-    case kLeft:
-    case kUp:
-    case kRight:
-    case kDown: {
-        if (in.modifiers != 0 || !focused)
-            return;
-        const bool forward = in.key == kRight || in.key == kDown;
-        if (kind == ControlKind::Option) {
-            const std::optional<Ctl> next = nextInGroup(w, *f, forward);
-            if (next) {
-                setFocus(w, next);
-                host_->userSetValue(w, *next, kSelected);
-            }
-        } else if (kind == ControlKind::Button || kind == ControlKind::Check) {
-            setFocus(w, nextStop(w, f, forward));
-        }
-        return;
-    }
-    case kBackspace:
-        if (kind == ControlKind::TextBox && in.modifiers == 0) {
-            std::string text = w.caption(*f);
-            std::size_t last = 0;
-            for (std::size_t i = 0; i < text.size(); i += decodeUtf8(text, i).length)
-                last = i;
-            text.erase(text.empty() ? 0 : last);
-            host_->userSetText(w, *f, text);
-        }
-        return;
-    default:
-        break;
-    }
-    if (in.key > kCharacter && plain && kind == ControlKind::TextBox) {
-        const auto code = static_cast<char32_t>(in.key - kCharacter);
-        std::string text = w.caption(*f);
-        if (code < 0x80) {
-            text += static_cast<char>(code);
-        } else if (code < 0x800) {
-            text += static_cast<char>(0xC0 | (code >> 6));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            text += static_cast<char>(0xE0 | (code >> 12));
-            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            text += static_cast<char>(0xF0 | (code >> 18));
-            text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        }
-        host_->userSetText(w, *f, text);
     }
 }
 

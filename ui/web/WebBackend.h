@@ -6,17 +6,25 @@
 // one caption layout over the desktop's widths), and an element per control that takes the
 // pointer and tells assistive technology its role, name and state. The page's script (page.js)
 // places the windows, drags them by their title bars and queues the user's keys and clicks in
-// the order they came; pump awaits the next of them, so that a modal display nests as it does on
+// the order they came; pump awaits the next of them, and the program's key and click rules
+// (ui/KeyUse.h, ui/Clicks.h) take it, so that a modal display nests as it does on
 // the desktop. Only the active window takes input; a click on any other does nothing.
 
 #include "ui/Backend.h"
+#include "ui/Clicks.h"
 
 #include <vector>
 
 namespace nw::ui {
 
+namespace web {
+struct InputRecord;
+}
+
 class WebBackend : public Backend {
 public:
+    WebBackend();
+    ~WebBackend() override;
     void attach(ScreenHost& host);
 
     void present(Window& w, bool first) override;
@@ -28,10 +36,9 @@ public:
     void controlChanged(Window& w, Ctl c) override;
 
 private:
-    struct Input;
+    class Hands;
     void create(Window& w);
-    void deliver(Window& w, const Input& in);
-    void key(Window& w, const Input& in);
+    void deliver(Window& w, const web::InputRecord& in);
     void pointer(Window& w, Ctl c);
     void focusMoved(Window& w, Ctl c);
     void setFocus(Window& w, std::optional<Ctl> control);
@@ -46,6 +53,7 @@ private:
     Window* active_ = nullptr;
     std::vector<bool> created_;
     std::vector<Window*> dirty_;
+    Clicks clicks_;
 };
 
 }  // namespace nw::ui

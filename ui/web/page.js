@@ -4,8 +4,11 @@
 Module.nwPage = (function () {
   "use strict";
   const TITLE = 22, BORDER = 1;
-  const KIND = ["button", "label", "frame", "option", "check", "shape", "textbox"];
-  const OP = { Fill: 0, Border: 1, Dots: 2, Bevel: 3, Radio: 4, Box: 5, Text: 6, Clip: 7, Unclip: 8 };
+  // The numbers the program and the page share, as the program tells them at its start (see
+  // wire): the kinds of input and their record, keys, modifiers, control kinds, drawing operations.
+  let W = null;
+  const KIND = [];
+  const OP = {};
   const faces = [];
   const windows = [];
   const queue = [];
@@ -32,30 +35,46 @@ Module.nwPage = (function () {
     if (waiting) { const take = waiting; waiting = null; take(); }
   }
 
-  // Keys, from anywhere on the page, to the active window.
-  const NAMED = { Tab: 1, Enter: 2, " ": 3, ArrowLeft: 4, ArrowUp: 5, ArrowRight: 6,
-                  ArrowDown: 7, Backspace: 8, Escape: 9 };
-  const NAMES = ["", "Tab", "Enter", "Space", "Left", "Up", "Right", "Down", "Backspace", "Escape"];
-  // The key as the program's table of what the active window takes names it: "Tab", "S-Tab",
-  // "A-N" (Alt with the letter N), "A-Left", "Char" (a character typed, Shift or not).
-  function keyName(key, mods) {
-    const prefix = (mods & 1 ? "S-" : "") + (mods & 2 ? "A-" : "") + (mods & 4 ? "C-" : "") +
-                   (mods & 8 ? "M-" : "");
-    if (key < 1000) return prefix + NAMES[key];
-    if (mods & 2) return prefix + String.fromCodePoint(key - 1000).toUpperCase();
-    return (mods & ~1) ? prefix + "Char" : "Char";
+  // Keys, from anywhere on the page, to the active window, by the program's names of them.
+  const NAMED = { Tab: "Tab", Enter: "Enter", " ": "Space", ArrowLeft: "Left", ArrowUp: "Up",
+                  ArrowRight: "Right", ArrowDown: "Down", Backspace: "Backspace" };
+  // The keys whose press the program took, by e.code: their release is the program's too.
+  const down = new Set();
+  function modsOf(e) {
+    return (e.shiftKey ? W.mods.shift : 0) | (e.altKey ? W.mods.alt : 0) |
+           (e.ctrlKey ? W.mods.ctrl : 0) | (e.metaKey ? W.mods.meta : 0);
   }
-  function onKey(e) {
-    if (!running || e.isComposing) return;
-    const mods = (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0) | (e.metaKey ? 8 : 0);
-    let key = NAMED[e.key] || 0;
-    if (e.altKey && !e.ctrlKey && !e.metaKey) {
+  // The key's number for the program, and its name as the program's table of what the active
+  // window takes names it: "Tab", "S-Tab", "A-N" (Alt with the letter N), "C-C", "Char" (a
+  // character typed, Shift or not).
+  function keyOf(e, mods) {
+    const prefix = (mods & W.mods.shift ? "S-" : "") + (mods & W.mods.alt ? "A-" : "") +
+                   (mods & W.mods.ctrl ? "C-" : "") + (mods & W.mods.meta ? "M-" : "");
+    const named = NAMED[e.key];
+    if (named) return { key: W.keys[named], name: prefix + named };
+    if (mods & (W.mods.alt | W.mods.ctrl)) {
       // The letter on the key, whatever character Alt makes of it on this keyboard.
       const m = /^(?:Key([A-Z])|Digit([0-9]))$/.exec(e.code);
-      if (m) key = 1000 + (m[1] || m[2]).charCodeAt(0);
+      if (m) {
+        const c = m[1] || m[2];
+        return { key: W.character + c.toLowerCase().charCodeAt(0), name: prefix + c };
+      }
     }
-    if (!key && [...e.key].length === 1) key = 1000 + e.key.codePointAt(0);
-    if ((mods & ~1) === 4 && e.key.toLowerCase() === "c" && copyText && !String(getSelection())) {
+    if ([...e.key].length !== 1) return null;
+    return { key: W.character + e.key.codePointAt(0),
+             name: (mods & ~W.mods.shift) ? prefix + "Char" : "Char" };
+  }
+  function send(e, key, mods, phase) {
+    e.preventDefault();
+    e.stopPropagation();
+    push({ kind: W.input.key, key: key, mods: mods, phase: phase });
+  }
+  function onKey(e) {
+    if (!running || !W || e.isComposing) return;
+    const mods = modsOf(e);
+    const k = keyOf(e, mods);
+    if (!k) return;
+    if (W.copy.includes(k.name) && copyText && !String(getSelection())) {
       // Where the browser makes no copy of nothing selected, the page writes it itself.
       copying = true;
       setTimeout(() => {
@@ -65,10 +84,15 @@ Module.nwPage = (function () {
     }
     // Every key the active window has no use for goes on to the browser: Alt+Left, Alt+D,
     // Ctrl+L, F5. Ctrl+C copies through the browser's own copy (see onCopy).
-    if (!key || !taken.has(keyName(key, mods))) return;
-    e.preventDefault();
-    e.stopPropagation();
-    push({ kind: 2, window: -1, control: -1, key: key, mods: mods, repeat: e.repeat ? 1 : 0 });
+    if (W.copy.includes(k.name) || !taken.has(k.name)) return;
+    down.add(e.code);
+    send(e, k.key, mods, e.repeat ? W.phase.repeat : W.phase.press);
+  }
+  function onKeyUp(e) {
+    if (!running || !W || !down.delete(e.code)) return;
+    const mods = modsOf(e);
+    const k = keyOf(e, mods);
+    if (k) send(e, k.key, mods, W.phase.release);
   }
 
   // Ctrl+C, or the browser's Copy, on a window: its text, as the program gives it.
@@ -368,11 +392,17 @@ Module.nwPage = (function () {
     const w = windows[el.nwWindow];
     if (!w || !w.root.classList.contains("nw-active")) return;
     if (arrival && arrival.w === w) { arrival = null; delete document.documentElement.dataset.arriving; }
-    push({ kind: 3, window: el.nwWindow, control: el.nwControl, key: 0, mods: 0, repeat: 0 });
+    push({ kind: W.input.focus, window: el.nwWindow, control: el.nwControl });
   }
 
   const page = {
     log: log,
+    // What the program and the page share by number, as the program starts.
+    wire(description) {
+      W = description;
+      for (const name of Object.keys(W.kinds)) KIND[W.kinds[name]] = name;
+      Object.assign(OP, W.ops);
+    },
     face(i, family, style, weight, px) {
       faces[i] = { css: px + 'px "' + family + " " + style + '"' };
     },
@@ -426,10 +456,11 @@ Module.nwPage = (function () {
       if (KIND[kind] === "textbox") el.setAttribute("aria-readonly", "false");
       if (["button", "option", "check", "textbox"].includes(KIND[kind])) {
         el.tabIndex = -1;
+        // Every click, where and when it came: the program tells the second click of a double
+        // click begun on the window before.
         el.addEventListener("click", (e) => {
-          // The second click of a double click is answered by the first.
-          if (e.detail > 1) return;
-          push({ kind: 1, window: id, control: i, key: 0, mods: 0, repeat: 0 });
+          push({ kind: W.input.click, window: id, control: i, x: Math.round(e.screenX),
+                 y: Math.round(e.screenY), time: Math.round(e.timeStamp), count: e.detail });
         });
       }
       if (KIND[kind] === "shape") el.setAttribute("aria-hidden", "true");
@@ -571,6 +602,7 @@ Module.nwPage = (function () {
       copyText = "";
       document.title = "Namewise";
       queue.length = 0;
+      down.clear();
       for (const w of windows) if (w) w.root.hidden = true;
       delete document.documentElement.dataset.active;
       const ended = document.getElementById("ended");
@@ -588,8 +620,10 @@ Module.nwPage = (function () {
       return new Promise((resolve) => {
         const take = () => {
           const e = queue.shift();
-          HEAP32[out] = e.kind; HEAP32[out + 1] = e.window; HEAP32[out + 2] = e.control;
-          HEAP32[out + 3] = e.key; HEAP32[out + 4] = e.mods; HEAP32[out + 5] = e.repeat;
+          W.record.forEach((field, i) => {
+            HEAP32[out + i] = e[field] !== undefined ? e[field] : field === "window" ||
+                              field === "control" ? -1 : 0;
+          });
           delete document.documentElement.dataset.waiting;
           resolve();
         };
@@ -600,6 +634,7 @@ Module.nwPage = (function () {
   };
 
   document.addEventListener("keydown", onKey, true);
+  document.addEventListener("keyup", onKeyUp, true);
   document.addEventListener("focusin", onFocusIn);
   // The page is one program, which takes its own keys: a screen reader passes them on to it
   // rather than reading the page as a document.
