@@ -121,14 +121,8 @@ Surface* InputRouter::ready() const
 void InputRouter::flush()
 {
     // A key may open a nested display, which flushes the rest itself.
-    while (!waiting_.empty()) {
-        Surface* to = ready();
-        if (!to)
-            return;
-        const Key k = waiting_.front();
-        waiting_.pop_front();
-        deliver(*to, k);
-    }
+    waiting_.flush([this] { return ready(); },
+                   [this](Surface& to, const Key& k) { deliver(to, k); });
 }
 
 void InputRouter::deliver(Surface& to, const Key& k)
@@ -199,8 +193,8 @@ bool InputRouter::keyEvent(QObject* target, const QKeyEvent& k)
                   repeat,
                   static_cast<ushort>(k.count())};
     Surface* to = ready();
-    if (!to || !waiting_.empty()) {
-        waiting_.push_back(key);
+    if (waiting_.mustWait(to != nullptr)) {
+        waiting_.wait(key);
         return true;
     }
     if (!isAccessKey(k) && !isCopyKey(k) && surfaceOf(target) == to && repeat == k.isAutoRepeat())

@@ -12,13 +12,13 @@
 
 #include "ui/Clicks.h"
 #include "ui/KeyUse.h"
+#include "ui/TypeAhead.h"
 
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
-#include <deque>
 #include <functional>
 #include <vector>
 
@@ -108,7 +108,7 @@ private:
     std::function<bool(const Surface&)> onScreen_;
     // Keys that came while the innermost display's window had been hidden or was not yet on the
     // screen, in order.
-    std::deque<Key> waiting_;
+    TypeAhead<Key> waiting_;
     // The key being handed on, which passes this filter on its way.
     const QEvent* sending_ = nullptr;
     KeyRepeats repeats_;
