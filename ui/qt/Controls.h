@@ -101,13 +101,16 @@ protected:
     }
     // Every key goes to the window's key rules first (Surface::key), Tab included, which the
     // toolkit would otherwise take before the control; only a text box's editing reaches the
-    // stock widget.
+    // stock widget. A key stops at the control that has it: nothing else in the window takes
+    // keys, so that each key from the window system is judged once (InputRouter).
     bool event(QEvent* e) override
     {
-        if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
-            this->keyed(*static_cast<QKeyEvent*>(e)))
-            return true;
-        return Base::event(e);
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+            return Base::event(e);
+        if (!this->keyed(*static_cast<QKeyEvent*>(e)))
+            Base::event(e);
+        e->accept();
+        return true;
     }
 };
 

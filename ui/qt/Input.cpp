@@ -154,11 +154,11 @@ bool InputRouter::eventFilter(QObject* target, QEvent* e)
     }
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        // Every key from the window system comes to a window before its widgets.
-        if (!target->isWidgetType())
-            judged_ = {};
+        // Every key from the window system comes to a window before its widgets, and stops at
+        // the control it is given to (FocusWidget::event): it is judged here once, on its
+        // widget.
         return e != sending_ && surfaceOf(target) &&
-               keyEvent(target, *static_cast<const QKeyEvent*>(e));
+               keyEvent(*static_cast<const QKeyEvent*>(e), surfaceOf(target));
     case QEvent::FocusOut:
         return keptFocus(target, static_cast<const QFocusEvent&>(*e));
     case QEvent::MouseButtonPress:
@@ -172,17 +172,9 @@ bool InputRouter::eventFilter(QObject* target, QEvent* e)
     }
 }
 
-bool InputRouter::keyEvent(QObject* target, const QKeyEvent& k)
+bool InputRouter::keyEvent(const QKeyEvent& k, const Surface* on)
 {
-    // A key that a control leaves passes on to its parents, and through this filter again.
-    auto* widget = static_cast<QWidget*>(target);
-    const bool passedOn = judged_.event == &k && judged_.type == k.type() &&
-                          judged_.scanCode == k.nativeScanCode() && judged_.time == k.timestamp() &&
-                          judged_.on && judged_.on != widget && widget->isAncestorOf(judged_.on);
-    const bool repeat = passedOn
-                            ? judged_.repeat
-                            : repeats_.repeated(k.type(), k.nativeScanCode(), k.isAutoRepeat());
-    judged_ = {&k, k.type(), k.nativeScanCode(), k.timestamp(), widget, repeat};
+    const bool repeat = repeats_.repeated(k.type(), k.nativeScanCode(), k.isAutoRepeat());
     const Key key{k.type(),
                   k.key(),
                   k.modifiers(),
@@ -197,7 +189,7 @@ bool InputRouter::keyEvent(QObject* target, const QKeyEvent& k)
         waiting_.wait(key);
         return true;
     }
-    if (!isAccessKey(k) && !isCopyKey(k) && surfaceOf(target) == to && repeat == k.isAutoRepeat())
+    if (!isAccessKey(k) && !isCopyKey(k) && on == to && repeat == k.isAutoRepeat())
         return false;  // on its way already
     deliver(*to, key);
     return true;

@@ -16,7 +16,6 @@
 
 #include <QEvent>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -94,7 +93,7 @@ private:
     };
     Surface* ready() const;
     void deliver(Surface& to, const Key& k);
-    bool keyEvent(QObject* target, const QKeyEvent& k);
+    bool keyEvent(const QKeyEvent& k, const Surface* on);
     // Whether the loss of the focus is kept from a control of the active window. While the
     // windows change, a window manager that lags behind the program gives the focus for a moment
     // to a window the program has just hidden, or to none; the control keeps its state meanwhile
@@ -112,15 +111,6 @@ private:
     // The key being handed on, which passes this filter on its way.
     const QEvent* sending_ = nullptr;
     KeyRepeats repeats_;
-    // The key event last told from a repeat, and the widget it was on.
-    struct Judged {
-        const QEvent* event = nullptr;
-        QEvent::Type type = QEvent::None;
-        quint32 scanCode = 0;
-        quint64 time = 0;
-        QPointer<QWidget> on;
-        bool repeat = false;
-    } judged_;
     // The clicks the active window takes (ui/Clicks.h).
     Clicks clicks_{DoubleClickSpan{}};
     // Buttons whose press was kept from the windows: their release is kept too.

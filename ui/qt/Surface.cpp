@@ -292,10 +292,11 @@ bool Surface::focusNextPrevChild(bool next)
 bool Surface::event(QEvent* e)
 {
     // Keys on the window itself, where no control has the focus.
-    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
-        key(*static_cast<QKeyEvent*>(e)))
-        return true;
-    return QWidget::event(e);
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+        return QWidget::event(e);
+    key(*static_cast<QKeyEvent*>(e));
+    e->accept();
+    return true;
 }
 
 }  // namespace nw::ui::qt
