@@ -7,12 +7,13 @@ and a verdict with its article.
 """
 import pathlib
 import sys
+import time
 import unittest
 
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from webpage import PageCase  # noqa: E402
+from webpage import Page, PageCase, served  # noqa: E402
 
 def nodes(page):
     """The tree's nodes that are not ignored: role, name, description, properties, value."""
@@ -228,6 +229,40 @@ class Heard(PageCase):
         self.assertEqual(dialog["description"], "See Article 13.1")
         article = only(found, role="textbox")
         self.assertEqual((article["name"], article["value"]), ("See Article", "13.1"))
+
+
+def body_role(page):
+    """The role and name that the accessibility tree gives the page's body, read through DevTools
+    alone, so that it reads a page whose own script is held back as well."""
+    body = page.driver.execute_cdp_cmd("Runtime.evaluate", {"expression": "document.body"})
+    node = page.driver.execute_cdp_cmd("Accessibility.getPartialAXTree", {
+        "objectId": body["result"]["objectId"], "fetchRelatives": False})["nodes"][0]
+    return node["role"]["value"], node.get("name", {}).get("value")
+
+
+class Role(unittest.TestCase):
+    def test_the_body_is_an_application_from_the_html_before_any_script(self):
+        # A screen reader may keep the role it first saw an element take: Orca, having seen the
+        # body as a plain section, reads the page in browse mode, where the arrows are its own
+        # and move the browser's focus without choosing an option.
+        with served(PageCase.folder) as address, Page(address, load_strategy="none") as page:
+            page.driver.execute_cdp_cmd("Fetch.enable",
+                                        {"patterns": [{"urlPattern": "*namewise.js"}]})
+            page.driver.get(address)
+            deadline = time.monotonic() + 20
+            while not page.driver.execute_cdp_cmd("Runtime.evaluate", {
+                    "returnByValue": True,
+                    "expression": "!!document.getElementById('licences')"})["result"].get("value"):
+                self.assertLess(time.monotonic(), deadline, "the page's HTML never came")
+                time.sleep(0.05)
+            self.assertEqual(body_role(page), ("application", "Namewise"))
+        # And it stays so once the program runs, its windows and their titles come and go.
+        with served(PageCase.folder) as address, Page(address) as page:
+            page.open()
+            page.control("cmdNext").click()
+            page.idle()
+            self.assertEqual(page.active(), "frmCategory")
+            self.assertEqual(body_role(page), ("application", "Namewise"))
 
 
 if __name__ == "__main__":

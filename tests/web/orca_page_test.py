@@ -42,20 +42,6 @@ def main():
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         ears = Listener(log)
         ears.hear(0, ["Screen reader on"], "Orca starting")
-        def open_page(attempt):
-            args = [chromium(), "--disable-gpu", "--no-first-run",
-                    "--disable-background-networking", "--disable-component-update",
-                    "--disable-sync", "--disable-quic", f"--user-data-dir={tmp}/profile{attempt}",
-                    "--password-store=basic", "--force-renderer-accessibility",
-                    "--window-position=0,0", "--window-size=1024,768",
-                    f"--app=http://127.0.0.1:{port}/"]
-            if hasattr(os, "geteuid") and os.geteuid() == 0:
-                args.insert(1, "--no-sandbox")
-            # Chromium's own processes end with it, in its process group.
-            return subprocess.Popen(args, env=dict(env, ACCESSIBILITY_ENABLED="1"),
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                    start_new_session=True)
-
         listen = stepper(ears, env)
         steps = []
 
@@ -72,26 +58,30 @@ def main():
 
         category = "What category is the name?"
         note = "NOTE: Grex is reserved for Orchids."
-        # Orca reads a page in its focus mode only where the page's focus reached it after the
-        # document had loaded; now and then Chromium tells the focus first, and Orca stays in
-        # browse mode, where a user turns focus mode on by hand. The page is then loaded once
-        # more: what this walk hears is what each window says, not that race.
-        for attempt in range(2):
-            browser = open_page(attempt)
-            said = step("the opening window", None, ["Namewise Version 5", "Next push button"])
-            if "Focus mode" in " ".join(said) or attempt == 1:
-                break
-            print("note: Orca took the page in browse mode as it loaded; loading it once more",
-                  flush=True)
-            stop_group(browser)
-            browser = None
-            steps.pop()
+        # Orca takes the page in its focus mode as it loads, so that the keys go to the program:
+        # in browse mode the arrows would be Orca's own, moving the browser's focus from option
+        # to option without choosing any ("not selected").
+        args = [chromium(), "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync", "--disable-quic",
+                f"--user-data-dir={tmp}/profile", "--password-store=basic",
+                "--force-renderer-accessibility", "--window-position=0,0",
+                "--window-size=1024,768", f"--app=http://127.0.0.1:{port}/"]
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            args.insert(1, "--no-sandbox")
+        # Chromium's own processes end with it, in its process group.
+        browser = subprocess.Popen(args, env=dict(env, ACCESSIBILITY_ENABLED="1"),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   start_new_session=True)
+        step("the opening window", None, ["Focus mode", "Namewise Version 5", "Next push button"])
         # The page takes its keys itself: the arrows choose, and Return and the access keys
         # answer, on the control the page has the focus on.
         step("frmCategory on arrival", "Return", [category, note, "Cultivar", "1 of 6"],
              absent=["Cultivar selected"])
-        step("Down to Group", "Down", ["Group", "2 of 6"], counts=[(category, 0)])
-        step("Up to Cultivar", "Up", ["Cultivar", "1 of 6"], counts=[(category, 0)])
+        not_chosen = ["not selected"]
+        step("Down to Group", "Down", ["Group", "2 of 6"], absent=not_chosen,
+             counts=[(category, 0)])
+        step("Up to Cultivar", "Up", ["Cultivar", "1 of 6"], absent=not_chosen,
+             counts=[(category, 0)])
         step("review of frmCategory", "Insert+KP_Home KP_Page_Up KP_Page_Up",
              [category, "Cultivar"])
         step("Tab to Next", "Tab", ["Next push button"], counts=[(category, 0)])
@@ -135,7 +125,8 @@ def main():
         # The trade designation road, chosen by the arrows.
         step("Shift+Tab into the group again", "shift+Tab", ["Cultivar"])
         for option, place in (("Group", 2), ("Grex", 3), ("Trade designation", 4)):
-            step(f"Down to {option}", "Down", [option, f"{place} of 6"], counts=[(category, 0)])
+            step(f"Down to {option}", "Down", [option, f"{place} of 6"], absent=not_chosen,
+                 counts=[(category, 0)])
         step("the trade verdict on arrival", "alt+n",
              ["THE NAME IS UNESTABLISHED", "It has no status under the code", "See Article 13.1",
               "Exit push button"])
@@ -147,7 +138,7 @@ def main():
              absent=["Cultivar selected"])
         step("Shift+Tab to Trade designation", "shift+Tab", ["Trade designation"])
         for option in ("Grex", "Group", "Cultivar"):
-            step(f"Up to {option}", "Up", [option])
+            step(f"Up to {option}", "Up", [option], absent=not_chosen)
         step("Space on Cultivar", "space", [], absent=["When was the name published?"])
         step("Tab to Next", "Tab", ["Next push button"])
         step("Return on Next goes down the cultivar road", "Return",

@@ -636,12 +636,6 @@ Module.nwPage = (function () {
   document.addEventListener("keydown", onKey, true);
   document.addEventListener("keyup", onKeyUp, true);
   document.addEventListener("focusin", onFocusIn);
-  // The page is one program, which takes its own keys: a screen reader passes them on to it
-  // rather than reading the page as a document.
-  if (document.body) {
-    document.body.setAttribute("role", "application");
-    document.body.setAttribute("aria-label", document.title);
-  }
   document.addEventListener("beforecopy", onBeforeCopy);
   document.addEventListener("copy", onCopy);
   watchRatio();
