@@ -114,21 +114,7 @@ bool windowTakes(const Window& w, const KeyPress& k)
 std::string typedInto(std::string_view text, char32_t c)
 {
     std::string out(text);
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    appendUtf8(out, c);
     return out;
 }
 
@@ -157,7 +143,7 @@ bool performKey(Window& w, const KeyPress& k, KeyHands& hands)
             return;
         release();
         w.focus = to;
-        hands.focus(*to);
+        hands.focus(*to, a);
     };
     switch (a) {
     case KeyAction::None:

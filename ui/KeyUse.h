@@ -80,7 +80,9 @@ bool copies(const KeyPress& k);
 class KeyHands {
 public:
     virtual ~KeyHands() = default;
-    virtual void focus(Ctl c) = 0;
+    // Moves the focus to the control, as the action (Forward, Backward, AccessKey, an arrow in
+    // an option group) takes it there.
+    virtual void focus(Ctl c, KeyAction why) = 0;
     // Draws the control pressed (Space held down on it), or none.
     virtual void hold(std::optional<Ctl> c) = 0;
     virtual void click(Ctl c) = 0;

@@ -1,9 +1,10 @@
 #pragma once
 
-// The program's one reading of UTF-8: the driver refuses a line that is not UTF-8, and the
-// drawing code steps through a caption a character at a time.
+// The program's one reading and writing of UTF-8: the driver refuses a line that is not UTF-8, and
+// the drawing code steps through a caption a character at a time.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace nw::ui {
@@ -20,5 +21,8 @@ struct Utf8Char {
 Utf8Char decodeUtf8(std::string_view s, std::size_t at);
 
 bool isUtf8(std::string_view s);
+
+// Adds the character to `out` as UTF-8.
+void appendUtf8(std::string& out, char32_t c);
 
 }  // namespace nw::ui

@@ -224,7 +224,10 @@ TEST(KeyUse, AFocusedControlThatCanNoLongerBeReachedTakesNoKey)
 class Recorder final : public ui::KeyHands {
 public:
     explicit Recorder(bool edits = false) : edits_(edits) {}
-    void focus(ui::Ctl c) override { log.push_back("focus " + std::to_string(c.index)); }
+    void focus(ui::Ctl c, ui::KeyAction) override
+    {
+        log.push_back("focus " + std::to_string(c.index));
+    }
     void hold(std::optional<ui::Ctl> c) override
     {
         log.push_back(c ? "hold " + std::to_string(c->index) : "unhold");

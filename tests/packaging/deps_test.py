@@ -9,6 +9,7 @@ usage: deps_test.py SOURCE_DIR [unittest arguments]
 
 import os
 import re
+import shutil
 import stat
 import subprocess
 import sys
@@ -110,6 +111,14 @@ class Deps(unittest.TestCase):
                "FAKE_SUDO_STATUS": str(sudo_status),
                "FAKE_APT_UPDATE_STATUS": str(update_status),
                "APT_CONFIG": self.apt_config, "DPKG_ADMINDIR": self.admindir}
+        # The script's whole world: no command that changes packages or becomes root resolves
+        # anywhere but to the fakes in the test's own folder.
+        for command in ("apt-get", "apt", "dpkg", "dpkg-query", "sudo", "su", "pkexec"):
+            found = shutil.which(command, path=env["PATH"])
+            self.assertTrue(found is None or os.path.dirname(found) == self.bin,
+                            f"{command} would reach {found}")
+            if found:
+                self.assertFalse(os.path.islink(found), f"{command} is the machine's own")
         p = subprocess.run([os.path.join(SOURCE, "scripts/deps.sh"), mode], env=env,
                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         with open(self.log) as f:

@@ -189,27 +189,24 @@ bool Surface::key(const QKeyEvent& e)
     if (e.type() == QEvent::KeyRelease && e.isAutoRepeat())
         return true;
     const KeyPress k = keyPressOf(e);
-    const KeyAction a = keyAction(window_, k);
-    switch (a) {
-    case KeyAction::Forward:
-        keyReason_ = Qt::TabFocusReason;
-        break;
-    case KeyAction::Backward:
-        keyReason_ = Qt::BacktabFocusReason;
-        break;
-    case KeyAction::AccessKey:
-        keyReason_ = Qt::ShortcutFocusReason;
-        break;
-    default:
-        keyReason_ = Qt::OtherFocusReason;
-        break;
-    }
-    const bool done = performKey(window_, k, *this);
-    keyReason_ = Qt::OtherFocusReason;
-    return done || a == KeyAction::None;
+    const bool notTheProgramsKey = keyAction(window_, k) == KeyAction::None;
+    return performKey(window_, k, *this) || notTheProgramsKey;
 }
 
-void Surface::focus(Ctl c) { focusOn(c, keyReason_); }
+void Surface::focus(Ctl c, KeyAction why)
+{
+    // A text box that Tab or an access key comes to selects its text, as the toolkit's do.
+    switch (why) {
+    case KeyAction::Forward:
+        return focusOn(c, Qt::TabFocusReason);
+    case KeyAction::Backward:
+        return focusOn(c, Qt::BacktabFocusReason);
+    case KeyAction::AccessKey:
+        return focusOn(c, Qt::ShortcutFocusReason);
+    default:
+        return focusOn(c, Qt::OtherFocusReason);
+    }
+}
 
 void Surface::hold(std::optional<Ctl> c)
 {
@@ -283,9 +280,7 @@ void Surface::changeEvent(QEvent* e)
 bool Surface::focusNextPrevChild(bool next)
 {
     // The toolkit's own Tab, where it moves the focus without a key of the window's.
-    keyReason_ = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
     performKey(window_, {.key = KeyName::Tab, .shift = !next}, *this);
-    keyReason_ = Qt::OtherFocusReason;
     return true;
 }
 

@@ -77,7 +77,7 @@ private:
     void focusOn(Ctl control, Qt::FocusReason why);
 
     // What the key rules do through the widgets.
-    void focus(Ctl c) override;
+    void focus(Ctl c, KeyAction why) override;
     void hold(std::optional<Ctl> c) override;
     void setValue(Ctl c, int value) override { userSetValue(c, value); }
     void setText(Ctl c, std::string_view text) override { userSetText(c, text); }
@@ -91,9 +91,6 @@ private:
     std::vector<ControlView*> views_;  // by control index
     std::optional<Ctl> question_;
     std::optional<Ctl> pressed_;  // drawn pressed by Space
-    // Why the key rules move the focus: a text box that Tab or an access key comes to selects
-    // its text, as the toolkit's text boxes do.
-    Qt::FocusReason keyReason_ = Qt::OtherFocusReason;
     bool awaitingPaint_ = false;
 };
 

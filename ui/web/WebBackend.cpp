@@ -83,7 +83,7 @@ constexpr DoubleClickSpan kBrowserDoubleClick{.interval = 500, .distance = 5};
 class WebBackend::Hands final : public KeyHands {
 public:
     Hands(WebBackend& backend, Window& w) : backend_(backend), w_(w) {}
-    void focus(Ctl c) override { backend_.setFocus(w_, c); }
+    void focus(Ctl c, KeyAction) override { backend_.setFocus(w_, c); }
     void hold(std::optional<Ctl>) override { backend_.touched(w_); }
     void click(Ctl c) override { backend_.host_->click(w_, c); }
     void setValue(Ctl c, int value) override { backend_.host_->userSetValue(w_, c, value); }
